@@ -1,0 +1,12 @@
+#include "exports/engine_objects.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+EngineObjects::EngineObjects() : importsHandlerForMP(ImportsForMP_ns::TheImportsHandler()) {}
+
+EngineObjects& AccessEngineObjects() {
+  static EngineObjects objects;
+  return objects;
+}
+
+}  // namespace ExportsFromMP_ns::Private_ns

@@ -1,0 +1,17 @@
+// The engine's long-lived objects, created in this order on first use and
+// kept until the library is unloaded.
+#pragma once
+
+#include "exports/imports_handler.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+struct EngineObjects {
+  EngineObjects();
+
+  ImportsForMP_ns::ImportsHandlerForMP const& importsHandlerForMP;
+};
+
+EngineObjects& AccessEngineObjects();
+
+}  // namespace ExportsFromMP_ns::Private_ns

@@ -1,0 +1,12 @@
+#include "platform/dynamic_library.h"
+
+#include <dlfcn.h>
+
+namespace Platform_ns {
+
+void* FindSymbol(void* handle, char const* name) noexcept {
+  if (handle == nullptr) return nullptr;
+  return dlsym(handle, name);
+}
+
+}  // namespace Platform_ns

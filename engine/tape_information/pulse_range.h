@@ -1,0 +1,29 @@
+// Points, pulse ranges and iterator ranges over the pulse store.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "taprocore.h"
+
+namespace TapeInformation_ns {
+
+// Pulse lengths in samples (for TAP files, processor clock cycles).
+using PulseStore = std::vector<std::int64_t>;
+using PulseConstIter = PulseStore::const_iterator;
+using PulseIterRange = std::pair<PulseConstIter, PulseConstIter>;
+
+// A half-open range of points, Start up to End - 1. Not checked on construction.
+class PulseRange {
+ public:
+  long long Start;
+  long long End;
+
+  constexpr PulseRange(long long start, long long end) noexcept : Start(start), End(end) {}
+  constexpr explicit PulseRange(::PulseRange const& range) noexcept : Start(range.Start), End(range.End) {}
+  constexpr long long size() const noexcept { return End - Start; }
+  constexpr ::PulseRange ToRecord() const noexcept { return ::PulseRange{Start, End}; }
+};
+
+}  // namespace TapeInformation_ns

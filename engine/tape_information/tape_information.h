@@ -1,0 +1,69 @@
+// The loaded tape: the ordered store of pulse lengths with the facts about
+// its file that the analyses need. The engine has exactly one; opening a
+// file empties and refills it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "taprocore.h"
+#include "tape_information/point_colour_iter.h"
+#include "tape_information/pulse_range.h"
+#include "tape_information/wave_iter.h"
+
+namespace TapeInformation_ns {
+
+class TapeInformation {
+ public:
+  TapeInformation();
+  ~TapeInformation();
+  TapeInformation(TapeInformation&&) noexcept;
+  TapeInformation& operator=(TapeInformation&&) noexcept;
+  TapeInformation(TapeInformation const&) = delete;
+  TapeInformation& operator=(TapeInformation const&) = delete;
+
+  // Opens a .csw or .tap file (UTF-8 path), reports its summary and every
+  // pulse to the host, and keeps the pulses. Returns CSWFile or TAPFile.
+  // Any failure leaves the tape empty.
+  TapeFileKind ProcessFileOpening(char const* path) const;
+
+  TapeFileKind FileKind() const noexcept;
+  int SamplingRate() const noexcept;  // 1 while no file is loaded
+  long long NumberOfPulses() const noexcept;
+  double TotalTime() const noexcept;
+
+  PulseConstIter DataStartIter() const noexcept;
+  PulseConstIter DataEndIter() const noexcept;
+  PointColourConstIter DataStartColourIter() const noexcept;
+  PointColourConstIter DataEndColourIter() const noexcept;
+
+  // The file name with its last three characters replaced by "col", UTF-8.
+  // Requires a loaded file.
+  std::string PathAndNameWithColoursFileExtention() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+// Point and range vocabulary. None of the Make... functions checks anything.
+void CheckPointIsInTheFileRange(TapeInformation const& tape, long long point);
+PulseConstIter MakeIterFromIndex(TapeInformation const& tape, long long point) noexcept;
+std::int64_t PulseAtPoint(TapeInformation const& tape, long long point) noexcept;
+PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range) noexcept;
+long long MakeIndexFromIter(TapeInformation const& tape, PulseConstIter iter) noexcept;
+PulseRange MakeIndexRangeFromIters(TapeInformation const& tape, PulseIterRange const& range) noexcept;
+PointColourIterRange MakePulseColourIterRange(TapeInformation const& tape, PulseIterRange const& range) noexcept;
+long long LengthOfPulseIterRange(PulseIterRange const& range) noexcept;
+long long LengthOfWaveIterRange(WaveIterRange const& range) noexcept;
+
+void CheckRangeIsAnEvenQuantityAndNotZero(PulseIterRange const& range);
+void CheckRangeIsAnEvenQuantityAndAtLeast4Pulses(PulseIterRange const& range);
+void CheckRangeIsAnEvenQuantityAndAtLeast6Pulses(PulseIterRange const& range);
+
+namespace Private_ns {
+[[noreturn]] void InvalidFilenameOrExtention();
+}  // namespace Private_ns
+
+}  // namespace TapeInformation_ns

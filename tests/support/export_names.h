@@ -1,0 +1,52 @@
+// The 48 engine exports, for X-macro tables in the tests.
+#pragma once
+
+#define TAPROCORE_FOR_EACH_EXPORT(X)                                 \
+  X(SetExeHandle)                                                    \
+  X(MajorVersion)                                                    \
+  X(MinorVersion)                                                    \
+  X(TapeInformationProcessFileOpening)                               \
+  X(PulseColourSetterCouplePulsesSpectrum)                           \
+  X(PulseColourSetterCouplePulsesEnterprise)                         \
+  X(PulseColourSetterCouplePulsesZX81)                               \
+  X(PulseColourSetterCouplePulsesCommodore64)                        \
+  X(PulseColourSetterCouplePulsesCommodorePlus4)                     \
+  X(PulseColourSetterCouplePulsesAtom300)                            \
+  X(PulseColourSetterCouplePulsesAtom1200)                           \
+  X(PulseColourSetterCouplePulsesKCS)                                \
+  X(PulseColourSetterCouplePulsesBBC1200)                            \
+  X(PulseColourSetterCouplePulsesMSX)                                \
+  X(PulseColourSetterCouplePulsesEvenParityBBC)                      \
+  X(PulseColourSetterCouplePulsesOddParityBBC)                       \
+  X(PulseColourSetterColourPulsesCarrierTone)                        \
+  X(PulseColourSetterColourPulsesGap)                                \
+  X(PulseColourSetterColourPulsesDataStartMark)                      \
+  X(PulseColourSetterColourPulsesDataEndMark)                        \
+  X(PulseColourSetterColourPulsesRowOfPulses)                        \
+  X(PulseColourSetterColourPulsesSpecialColour)                      \
+  X(PulseColourSetterSavePointColours)                               \
+  X(PulseColourSetterLoadPointColours)                               \
+  X(PulseFinderFindPulseFromPoint)                                   \
+  X(PulseFinderFindGapColouredPulseFromPoint)                        \
+  X(TimeQuerierCheckTimeIsInRange)                                   \
+  X(TimeQuerierFindPointAtTime)                                      \
+  X(TimeQuerierFindPointAtSample)                                    \
+  X(TimeQuerierDurationBeforePoint)                                  \
+  X(TimeQuerierDurationInSecondsAndSamples)                          \
+  X(TZXFileCreatorProcessFileOpening)                                \
+  X(TZXFileCreatorCloseFile)                                         \
+  X(TZXFileCreatorWriteGap)                                          \
+  X(TZXFileCreatorWritePureTone)                                     \
+  X(TZXFileCreatorWriteSequenceOfPulses)                             \
+  X(TZXFileCreatorWriteBigEndianPureData)                            \
+  X(TZXFileCreatorWriteLittleEndianPureData)                         \
+  X(TZXFileCreatorWriteBlock11)                                      \
+  X(TZXFileCreatorWriteTextDescription)                              \
+  X(TZXFileCreatorWriteStopTheTape)                                  \
+  X(TZXFileCreatorWriteStop48K)                                      \
+  X(TZXFileCreatorWriteHighSignalLevel)                              \
+  X(TZXFileCreatorWriteLowSignalLevel)                               \
+  X(MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart)     \
+  X(MeanValuesFinderFindMeanBinaryWavelengths)                       \
+  X(MeanValuesFinderFindMeanTernaryWavelengths)                      \
+  X(CSWFileCreatorCreateCSWFile)

@@ -1,0 +1,71 @@
+#include "run_program.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace TestSupport_ns {
+
+namespace {
+
+std::string ReadWhole(std::string const& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string TemporaryPath(char const* tag) {
+  std::string path = std::string(P_tmpdir) + "/taprolux-run-" + tag + "-XXXXXX";
+  int const fd = mkstemp(path.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  close(fd);
+  return path;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(std::string const& program, std::vector<std::string> const& arguments,
+                      std::vector<std::string> const& extraEnvironment) {
+  std::string const outPath = TemporaryPath("out");
+  std::string const errPath = TemporaryPath("err");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_TRUNC, 0600);
+
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (auto const& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  std::vector<std::string> environmentStrings(extraEnvironment);
+  std::vector<char*> envp;
+  for (auto& entry : environmentStrings) envp.push_back(entry.data());
+  for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+  envp.push_back(nullptr);
+
+  pid_t pid = 0;
+  int const spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ProgramRun run;
+  if (spawned == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  run.standardOutput = ReadWhole(outPath);
+  run.standardError = ReadWhole(errPath);
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  return run;
+}
+
+}  // namespace TestSupport_ns

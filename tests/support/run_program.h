@@ -1,0 +1,18 @@
+// Runs a program with arguments (no shell) and collects what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TestSupport_ns {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string standardOutput;
+  std::string standardError;
+};
+
+ProgramRun RunProgram(std::string const& program, std::vector<std::string> const& arguments = {},
+                      std::vector<std::string> const& extraEnvironment = {});
+
+}  // namespace TestSupport_ns
