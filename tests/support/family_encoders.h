@@ -130,6 +130,15 @@ CommodoreTimings TimingsOf(CommodoreMachine machine) noexcept;
 EncodedTape EncodeCommodoreFile(Bytes const& data, CommodoreMachine machine, double samplingRate,
                                 CommodoreOptions options = {});
 
+// The same file as a TAP image in clock cycles: a Commodore 64 PAL file of
+// whole waves (version 1), or a Commodore 16 PAL file of half waves
+// (version 2). Segments are the pulses the TAP reader gives back.
+struct EncodedTAP {
+  Bytes file;
+  EncodedTape tape;
+};
+EncodedTAP EncodeCommodoreTAP(Bytes const& data, CommodoreMachine machine, CommodoreOptions options = {});
+
 // ------------------------------------------------------------------
 // ZX81: every bit, most significant first, is a burst of 4 (0) or 9 (1)
 // waves of 300 microseconds followed by a 1.3 ms gap.
