@@ -11,6 +11,7 @@
 
 #include "output_file_creation/tzx_format/tzx_format.h"
 #include "tape_generator.h"
+#include "tzx_test_bytes.h"
 #include "tzxlist.h"
 
 namespace {
@@ -19,15 +20,9 @@ using namespace OutputFileCreation_ns::TZXFormat_ns;
 using Private_ns::TZXBlock0x11Param;
 using Private_ns::TZXBlock0x14Param;
 using TapeGenerator_ns::Bytes;
-
-Bytes const Header{0x5A, 0x58, 0x54, 0x61, 0x70, 0x65, 0x21, 0x1A, 0x01, 0x14};
-
-Bytes Concatenated(Bytes first, Bytes const& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-std::u16string UTF16(std::string const& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+using TZXFiles_ns::Concatenated;
+using TZXFiles_ns::Header;
+using TZXFiles_ns::UTF16;
 
 // The message of the std::exception of type Failure that work raises.
 template <class Failure>
@@ -87,11 +82,7 @@ TEST_P(BlockBytes, FollowTheHeaderExactly) {
 
 std::string const Text255(255, 'x');
 
-Bytes TextBlock255() {
-  Bytes bytes{0x30, 0xFF};
-  bytes.insert(bytes.end(), Text255.begin(), Text255.end());
-  return bytes;
-}
+Bytes TextBlock255() { return Concatenated({0x30, 0xFF}, Bytes(Text255.begin(), Text255.end())); }
 
 INSTANTIATE_TEST_SUITE_P(
     TZXFormat, BlockBytes,

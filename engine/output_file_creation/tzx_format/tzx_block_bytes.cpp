@@ -1,26 +1,39 @@
 #include "output_file_creation/tzx_format/tzx_block_bytes.h"
 
+#include <array>
+#include <cstdint>
+
 #include "output_file_creation/tzx_format/tzx_format_errors.h"
+#include "streams/type_conversion.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 
 namespace {
 
-// Appends the lowest byteCount bytes of value, least significant first.
-void AppendLittleEndian(BlockBytes& bytes, unsigned long long value, int byteCount) {
-  for (int index = 0; index < byteCount; ++index) {
-    bytes.push_back(static_cast<unsigned char>(value >> (8 * index)));
-  }
+template <std::size_t N>
+void Append(BlockBytes& bytes, std::array<std::uint8_t, N> const& littleEndian, std::size_t count = N) {
+  bytes.insert(bytes.end(), littleEndian.begin(), littleEndian.begin() + count);
 }
 
-void AppendU16(BlockBytes& bytes, unsigned value) { AppendLittleEndian(bytes, value, 2); }
+void AppendU16(BlockBytes& bytes, std::uint16_t value) {
+  Append(bytes, TypeConversion_ns::U16ToArrayOf2UnsignedCharLittleEndianHoldingU16(value));
+}
+
+void AppendU32(BlockBytes& bytes, std::uint32_t value) {
+  Append(bytes, TypeConversion_ns::U32ToArrayOf4UnsignedCharLittleEndianHoldingU32(value));
+}
+
+// The 3-byte length of blocks 0x11 and 0x14 (checked to fit beforehand).
+void AppendU24(BlockBytes& bytes, std::uint32_t value) {
+  Append(bytes, TypeConversion_ns::U32ToArrayOf4UnsignedCharLittleEndianHoldingU32(value), 3);
+}
 
 // The tail shared by blocks 0x11 and 0x14, from the used bits of the last
 // byte to the data.
 void AppendDataTail(BlockBytes& bytes, TZXBlock0x14Param const& param) {
   bytes.push_back(static_cast<unsigned char>(param.BitsInLastByte()));
   AppendU16(bytes, param.Milliseconds());
-  AppendLittleEndian(bytes, param.NumberOfDataBytes(), 3);
+  AppendU24(bytes, static_cast<std::uint32_t>(param.NumberOfDataBytes()));
   bytes.insert(bytes.end(), param.FileBytes().begin(), param.FileBytes().end());
 }
 
@@ -40,7 +53,7 @@ void CheckNumberOfDataBytes(unsigned long long numberOfDataBytes) {
 BlockBytes SimpleBlockBytes(unsigned char blockID) {
   BlockBytes bytes{blockID};
   if (blockID == PauseOrStopTheTapeBlock) AppendU16(bytes, 0);
-  if (blockID == StopTheTapeIf48KBlock) AppendLittleEndian(bytes, 0, 4);  // the block's length field
+  if (blockID == StopTheTapeIf48KBlock) AppendU32(bytes, 0);  // the block's length field
   return bytes;
 }
 
@@ -88,7 +101,7 @@ BlockBytes Block0x20Bytes(unsigned short milliseconds) {
 
 BlockBytes Block0x2BBytes(SignalLevel level) {
   BlockBytes bytes = StartBlock(SetSignalLevelBlock, 5);
-  AppendLittleEndian(bytes, 1, 4);  // the block's length field
+  AppendU32(bytes, 1);  // the block's length field
   bytes.push_back(static_cast<unsigned char>(level));
   return bytes;
 }

@@ -2,16 +2,18 @@
 
 #include <optional>
 
-#include "output_file_creation/tzx_format/tzx_format_errors.h"
+#include "streams/stream_convenience.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 
 namespace {
 
+using StreamConvenience_ns::Private_ns::ReadErrorNR;
+
 // After a read that met the end of the file: any other failure as well is
 // a reading error.
 void CheckOnlyTheEndWasMet(std::istream const& stream) {
-  if (stream.bad() || !stream.eof()) FileReadingErrorNR();
+  if (stream.bad() || !stream.eof()) ReadErrorNR();
 }
 
 bool IsEnd(int byte) { return byte == std::istream::traits_type::eof(); }
@@ -45,7 +47,7 @@ std::optional<unsigned long long> ReadBodyLength(std::istream& stream, unsigned 
 std::streamoff EndPosition(std::istream& stream) {
   std::streampos const here = stream.tellg();
   std::streamoff const end = stream.seekg(0, std::ios::end).tellg();
-  if (!stream.seekg(here)) FileReadingErrorNR();
+  if (!stream.seekg(here)) ReadErrorNR();
   return end;
 }
 
@@ -65,7 +67,7 @@ std::vector<std::streamoff> WalkBlocksToTheEnd(std::istream& stream) {
     auto const bodyLength = ReadBodyLength(stream, static_cast<unsigned char>(blockID));
     // A block that ends at or past the end of the file is the last one.
     if (!bodyLength || *bodyLength >= static_cast<unsigned long long>(end - bodyStart)) break;
-    if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength))) FileReadingErrorNR();
+    if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength))) ReadErrorNR();
   }
   stream.clear();
   return blockStarts;

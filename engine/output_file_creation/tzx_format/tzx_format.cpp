@@ -10,17 +10,19 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 #include "output_file_creation/tzx_format/tzx_block_walk.h"
 #include "output_file_creation/tzx_format/tzx_format_errors.h"
-#include "output_file_creation/tzx_format/utf16_path.h"
+#include "streams/stream_convenience.h"
+#include "streams/utf8.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
 namespace {
 
 using namespace Private_ns;
+using StreamConvenience_ns::Private_ns::ReadErrorNR;
+using StreamConvenience_ns::Private_ns::WriteErrorNR;
 
 constexpr std::array<unsigned char, 8> Signature{'Z', 'X', 'T', 'a', 'p', 'e', '!', 0x1A};
 constexpr unsigned char SupportedMajorVersion = 1;
@@ -31,7 +33,7 @@ constexpr unsigned char CreatedMinorVersion = 20;
 double TZXFormatSamplingRateFactor(int samplingRate) noexcept { return 3500000.0 / samplingRate; }
 
 struct TZXFormat::Impl {
-  std::fstream stream;
+  utf8::fstream stream;
   unsigned char minorVersion = 0;
   unsigned char majorVersion = 0;
 
@@ -55,7 +57,7 @@ void TZXFormat::Impl::OpenStream(std::string const& utf8Path) {
 void TZXFormat::Impl::PrepareForAppending() {
   std::streampos const end = stream.seekg(0, std::ios::end).tellg();
   std::streampos const start = stream.seekg(0, std::ios::beg).tellg();
-  if (!stream) FileReadingErrorNR();
+  if (!stream) ReadErrorNR();
   if (start == end) {
     WriteHeader();
     return;
@@ -77,7 +79,7 @@ void TZXFormat::Impl::WriteHeader() {
 void TZXFormat::Impl::CheckHeader() {
   std::array<char, Signature.size()> signature{};
   stream.read(signature.data(), signature.size());
-  if (stream.bad()) FileReadingErrorNR();
+  if (stream.bad()) ReadErrorNR();
   if (stream.gcount() != static_cast<std::streamsize>(signature.size()) ||
       !std::equal(Signature.begin(), Signature.end(), signature.begin(),
                   [](unsigned char expected, char read) { return expected == static_cast<unsigned char>(read); })) {
@@ -85,7 +87,7 @@ void TZXFormat::Impl::CheckHeader() {
   }
   std::array<char, 2> versions{};  // a version byte missing at the end reads as 0
   stream.read(versions.data(), versions.size());
-  if (stream.bad()) FileReadingErrorNR();
+  if (stream.bad()) ReadErrorNR();
   stream.clear();
   majorVersion = static_cast<unsigned char>(versions[0]);
   minorVersion = static_cast<unsigned char>(versions[1]);
@@ -96,7 +98,7 @@ void TZXFormat::Impl::Append(BlockBytes const& bytes) {
   stream.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   // Flushed block by block: a full disk is reported by the block it hit.
   stream.flush();
-  if (stream.fail() || stream.bad()) FileWritingErrorNR();
+  if (stream.fail() || stream.bad()) WriteErrorNR();
 }
 
 bool TZXFormat::Impl::CloseStream() noexcept {
@@ -120,7 +122,7 @@ TZXFormat& TZXFormat::operator=(TZXFormat&&) noexcept = default;
 
 void TZXFormat::Open(char16_t const* path) const {
   if (impl->stream.is_open()) AlreadyOpenNR();
-  impl->OpenStream(PathToUTF8(path));
+  impl->OpenStream(utf8::narrow(std::u16string_view(path)));
   try {
     impl->PrepareForAppending();
   } catch (...) {

@@ -21,8 +21,35 @@ void SomeDataNotWrittenNR() { throw std::runtime_error("Some data not written to
 
 void TextDescriptionTooLongNR() { throw std::length_error("Text description is longer than 255 characters"); }
 
-void FileReadingErrorNR() { throw std::runtime_error("File reading error"); }
+void NotAllGapColouredNR() {
+  throw std::runtime_error("The selected range does not completely have gap coloured pulses");
+}
 
-void FileWritingErrorNR() { throw std::runtime_error("File writing error"); }
+void GapOfSize0NR() { throw std::length_error("Gaps with a size of 0 are not written"); }
+
+void GapTooLongNR() { throw std::length_error("Gaps with a size over 63335 milliseconds are not written"); }
+
+void TooManyPureTonePulsesNR() { throw std::length_error("Number of pure tone pulses more than 65535"); }
+
+void NotAllCarrierToneColouredNR() {
+  throw std::runtime_error("The selected range does not completely have carrier tone coloured pulses");
+}
+
+void TooManyPulsesInSequenceNR() { throw std::length_error("Number of pulses more than 255"); }
+
+void NotAllSequenceOfPulsesColouredNR() {
+  throw std::runtime_error("The selected range does not completely have sequence of pulses, coloured pulses");
+}
+
+void PulseTooLongForChunk13NR() { throw std::length_error("Pulse length too long for chunk 13"); }
+
+void TooManyCarrierTonePulsesNR() { throw std::length_error("Number of carrier tone pulses more than 65535"); }
+
+void NotTwoSynchronisationPulsesNR() { throw std::length_error("Number of synchronisation pulses is not 2"); }
+
+void PulseTooLongForBlockNR(char const* pulse, long long tStates) {
+  throw std::length_error(std::string(pulse) + " of " + std::to_string(tStates) +
+                          " T-states is longer than the 65535 T-states a TZX block can hold");
+}
 
 }  // namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns
