@@ -41,26 +41,31 @@ EdgeDetector::State EdgeDetector::Flipped(State current, int newPolarity, double
   return current;
 }
 
-// The rise from sample at-1 to sample at, which centres on time `at`.
-double EdgeDetector::Slope(std::int64_t at) const {
-  return recent[static_cast<std::size_t>(at) & ringMask] - recent[static_cast<std::size_t>(at - 1) & ringMask];
-}
-
 EdgeDetector::State EdgeDetector::Placed(State current, std::int64_t end) {
   // Slopes from just after the previous edge to the last sample seen, at
-  // most a half-width either side of the crossing.
+  // most a half-width either side of the crossing; slopes[k] is the rise
+  // from sample first+k-1 to first+k, centred on time first+k.
   std::int64_t const first = std::max({pendingCrossing - windowHalfWidth, static_cast<std::int64_t>(lastEdge) + 1,
                                        std::int64_t{1}, end - static_cast<std::int64_t>(ringSize) + 2});
   std::int64_t const last = std::min(pendingCrossing + windowHalfWidth, end - 1);
-  std::int64_t steepest = std::clamp(pendingCrossing, first, last);
-  for (std::int64_t at = first; at <= last; ++at)
-    if (pendingDirection * Slope(at) > pendingDirection * Slope(steepest)) steepest = at;
+  std::array<double, ringSize> slopes;
+  int const count = static_cast<int>(std::max<std::int64_t>(last - first + 1, 0));
+  double before = recent[static_cast<std::size_t>(first - 1) & ringMask];
+  int steepest = static_cast<int>(std::clamp<std::int64_t>(pendingCrossing - first, 0, std::max(count - 1, 0)));
+  for (int k = 0; k < count; ++k) {
+    double const sample = recent[static_cast<std::size_t>(first + k) & ringMask];
+    slopes[static_cast<std::size_t>(k)] = pendingDirection * (sample - before);
+    before = sample;
+  }
+  for (int k = 0; k < count; ++k)
+    if (slopes[static_cast<std::size_t>(k)] > slopes[static_cast<std::size_t>(steepest)]) steepest = k;
 
-  double time = static_cast<double>(steepest);
-  if (steepest > first && steepest < last) {
-    double const before = Slope(steepest - 1), peak = Slope(steepest), after = Slope(steepest + 1);
-    double const curvature = before - 2.0 * peak + after;
-    if (curvature != 0.0) time += std::clamp(0.5 * (before - after) / curvature, -0.5, 0.5);
+  double time = static_cast<double>(first + steepest);
+  if (steepest > 0 && steepest + 1 < count) {
+    // A parabola through the steepest slope and its neighbours.
+    auto const k = static_cast<std::size_t>(steepest);
+    double const curvature = slopes[k - 1] - 2.0 * slopes[k] + slopes[k + 1];
+    if (curvature != 0.0) time += std::clamp(0.5 * (slopes[k - 1] - slopes[k + 1]) / curvature, -0.5, 0.5);
   }
   time = std::max(time, lastEdge + 1e-9);
   edges.push_back(std::max(time - delay, 0.0));

@@ -111,7 +111,6 @@ class EdgeDetector {
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
   State Placed(State current, std::int64_t end);
-  double Slope(std::int64_t at) const;
 
   EdgeDetectorSettings settings;
   int windowHalfWidth;
