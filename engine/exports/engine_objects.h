@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exports/imports_handler.h"
+#include "tape_information/tape_information.h"
 
 namespace ExportsFromMP_ns::Private_ns {
 
@@ -10,6 +11,7 @@ struct EngineObjects {
   EngineObjects();
 
   ImportsForMP_ns::ImportsHandlerForMP const& importsHandlerForMP;
+  TapeInformation_ns::TapeInformation tapeInformation;
 };
 
 EngineObjects& AccessEngineObjects();

@@ -1,0 +1,42 @@
+// Opens a CSW file: checks its header field by field, reads the header
+// extension, counts every pulse once and rewinds to the first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sound_devices/csw_sound_reading.h"
+
+namespace SoundDevicesConcrete_ns::Private_ns {
+
+class CSWSoundInitialisationBaseMixIn : public virtual CSWSoundFileInformationMixIn,
+                                        public virtual CSWSoundReadingBaseMixIn {
+ protected:
+  void ReadSignatureAndTerminator();
+  void ReadVersion();
+  std::uint32_t ReadSamplingRate();
+  void ReadCompressionType();
+  void ReadFlags();
+  void ReadEncodingApplicationDescription();
+  void ReadHeaderExtention();
+
+ private:
+  // Returns the bytes the entry took.
+  int ReadHeaderExtentionEntry();
+  std::string ReadText(std::uint8_t length);
+};
+
+class CSWSoundInitialisationMixIn : public CSWSoundInitialisationBaseMixIn, public virtual CSWSoundReadingMixIn {
+ public:
+  std::string FileExtention() const override { return "CSW"; }
+
+ protected:
+  void DoOpenConcreteClassPart() override;
+  virtual void LoadCompressedInputBufferInitial();
+
+ private:
+  void ReadHeader(std::uint32_t& pulsesInHeader);
+  void CountPulses();
+};
+
+}  // namespace SoundDevicesConcrete_ns::Private_ns

@@ -1,0 +1,45 @@
+// Hands out a CSW file's pulses one at a time, from RLE data or through the
+// inflater from Z-RLE data.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "sound_devices/csw_sound_file_information.h"
+#include "streams/z_stream.h"
+
+namespace SoundDevicesConcrete_ns::Private_ns {
+
+class CSWSoundReadingBaseMixIn : public virtual CSWSoundBaseMixIn {
+ protected:
+  CSWSoundReadingBaseMixIn();
+  ~CSWSoundReadingBaseMixIn() override;
+
+  // Starts inflating from the read position and takes the first fill; when
+  // there is nothing to inflate the pulses have ended.
+  void InitialiseAndFillZStream();
+  void ResetZStreamReadingState() noexcept;
+  StreamConvenience_ns::ZStream& AccessZStream() noexcept { return *zStream; }
+  bool EndOfPulses() const noexcept { return endOfPulses; }
+  void SetEndOfPulses() noexcept { endOfPulses = true; }
+
+ private:
+  std::unique_ptr<StreamConvenience_ns::ZStream> zStream;
+  bool endOfPulses = false;
+};
+
+class CSWSoundReadingMixIn : public virtual CSWSoundReadingBaseMixIn, public virtual CSWSoundFileInformationMixIn {
+ protected:
+  std::int64_t DoGetNextPulseLength() override;
+  void DoFullRewindConcreteClassPart() override;
+  void DoResetReadingState() override;
+  // Version 2 files promise a number of pulses; hold them to it.
+  void CheckPulseCountOfVersion2();
+
+ private:
+  std::int64_t NextRLEPulse();
+  std::int64_t NextZRLEPulse();
+  std::uint8_t TakeInflatedByte();
+};
+
+}  // namespace SoundDevicesConcrete_ns::Private_ns

@@ -1,0 +1,143 @@
+#include "tape_information/tape_information.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "exports/imports_handler.h"
+#include "sound_devices/csw_sound.h"
+#include "sound_devices/tape_sound.h"
+#include "streams/utf8.h"
+#include "tape_information/file_information_texts.h"
+
+namespace TapeInformation_ns {
+
+namespace {
+
+constexpr std::size_t ExtentionLength = 3;
+constexpr char const* ColoursFileExtention = "col";
+
+// The reader kind named by the file's extension; refuses any other name.
+TapeFileKind KindFromExtention(std::u32string const& name) {
+  if (name.size() <= ExtentionLength + 1 || name[name.size() - ExtentionLength - 1] != U'.')
+    Private_ns::InvalidFilenameOrExtention();
+  std::u32string const extention = name.substr(name.size() - ExtentionLength);
+  if (extention.find(U'.') != std::u32string::npos) Private_ns::InvalidFilenameOrExtention();
+  std::string const lowered = utf8::tolower(utf8::narrow(extention));
+  if (lowered == "csw") return CSWFile;
+  if (lowered == "tap") return TAPFile;
+  Private_ns::InvalidFilenameOrExtention();
+}
+
+}  // namespace
+
+struct TapeInformation::Impl {
+  TapeFileKind fileKind = NoFile;
+  PulseStore pulses;
+  long long numberOfPulses = 0;
+  SoundDevicesConcrete_ns::CSWSound cswReader;
+  SoundDevicesConcrete_ns::TapeSound tapReader;
+  SoundDevices_ns::PulsesFromFileInterface* readerInUse = nullptr;
+  std::u32string fileName;
+  std::uint32_t samplingRate = 1;
+  double totalTime = 0.0;
+
+  Impl() { cswReader.SetAllowCSW1Point1(); }
+
+  void Empty() noexcept {
+    fileKind = NoFile;
+    pulses.clear();
+    numberOfPulses = 0;
+    fileName.clear();
+    samplingRate = 1;
+    totalTime = 0.0;
+  }
+
+  void CloseReaderInUse() noexcept {
+    if (readerInUse != nullptr && readerInUse->IsStreamOpen()) {
+      try {
+        readerInUse->Close();
+      } catch (...) {
+        // Closing only resets state; a failure here must not hide the first one.
+      }
+    }
+    readerInUse = nullptr;
+  }
+
+  TapeFileKind Open(char const* path);
+  void SendFileInformation(Private_ns::FileInformationTexts const& texts, bool obsoleteInformation) const;
+  void LoadPulses();
+};
+
+void TapeInformation::Impl::SendFileInformation(Private_ns::FileInformationTexts const& texts,
+                                                bool obsoleteInformation) const {
+  std::vector<char const*> pointers;
+  for (std::string const& text : texts) pointers.push_back(text.c_str());
+  auto const& imports = ImportsForMP_ns::TheImportsHandler();
+  ImportsForMP_ns::RaiseIfHostRefused(imports.UIProxySetNewFileInfoFunctionPointer()(pointers.data(), obsoleteInformation));
+  imports.UIProxyStartDataLoadingFunctionPointer()();
+}
+
+// Each pulse goes to the host's chart the moment it is read.
+void TapeInformation::Impl::LoadPulses() {
+  auto const enterValue = ImportsForMP_ns::TheImportsHandler().UIProxyEnterValueInChartFunctionPointer();
+  pulses.reserve(static_cast<std::size_t>(numberOfPulses));
+  while (std::int64_t const length = readerInUse->GetNextPulseLength()) {
+    pulses.push_back(length);
+    ImportsForMP_ns::RaiseIfHostRefused(enterValue(length));
+  }
+}
+
+TapeFileKind TapeInformation::Impl::Open(char const* path) {
+  std::string const utf8Path = path;
+  fileName = utf8::runes(utf8Path);
+  TapeFileKind const kind = KindFromExtention(fileName);
+  readerInUse = kind == CSWFile ? static_cast<SoundDevices_ns::PulsesFromFileInterface*>(&cswReader) : &tapReader;
+  readerInUse->Open(utf8Path);
+  samplingRate = readerInUse->QuerySamplingRate();
+  numberOfPulses = readerInUse->NumberOfPulses();
+  totalTime = readerInUse->TotalTime();
+  if (kind == CSWFile) {
+    SendFileInformation(Private_ns::CSWFileInformationTexts(utf8Path, cswReader), cswReader.ObsoleteInformationPresent());
+  } else {
+    SendFileInformation(Private_ns::TAPFileInformationTexts(utf8Path, tapReader), false);
+  }
+  LoadPulses();
+  readerInUse->Close();
+  readerInUse = nullptr;
+  return kind;
+}
+
+TapeInformation::TapeInformation() : impl(std::make_unique<Impl>()) {}
+TapeInformation::~TapeInformation() = default;
+TapeInformation::TapeInformation(TapeInformation&&) noexcept = default;
+TapeInformation& TapeInformation::operator=(TapeInformation&&) noexcept = default;
+
+TapeFileKind TapeInformation::ProcessFileOpening(char const* path) const {
+  impl->Empty();
+  try {
+    impl->fileKind = impl->Open(path);
+    return impl->fileKind;
+  } catch (...) {
+    impl->Empty();
+    impl->CloseReaderInUse();
+    throw;
+  }
+}
+
+TapeFileKind TapeInformation::FileKind() const noexcept { return impl->fileKind; }
+int TapeInformation::SamplingRate() const noexcept { return static_cast<int>(impl->samplingRate); }
+long long TapeInformation::NumberOfPulses() const noexcept { return impl->numberOfPulses; }
+double TapeInformation::TotalTime() const noexcept { return impl->totalTime; }
+
+PulseConstIter TapeInformation::DataStartIter() const noexcept { return impl->pulses.cbegin(); }
+PulseConstIter TapeInformation::DataEndIter() const noexcept { return impl->pulses.cend(); }
+PointColourConstIter TapeInformation::DataStartColourIter() const noexcept { return {DataStartIter(), *this}; }
+PointColourConstIter TapeInformation::DataEndColourIter() const noexcept { return {DataEndIter(), *this}; }
+
+std::string TapeInformation::PathAndNameWithColoursFileExtention() const {
+  std::u32string const& name = impl->fileName;
+  if (name.size() < ExtentionLength) Private_ns::InvalidFilenameOrExtention();
+  return utf8::narrow(std::u32string_view(name).substr(0, name.size() - ExtentionLength)) + ColoursFileExtention;
+}
+
+}  // namespace TapeInformation_ns

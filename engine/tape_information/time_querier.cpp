@@ -1,0 +1,69 @@
+#include "tape_information/time_querier.h"
+
+#include <numeric>
+#include <stdexcept>
+
+namespace PulsesAnalysis_ns {
+
+namespace {
+
+[[noreturn]] void TimeOutOfRangeNR() { throw std::out_of_range("Time requested out of range"); }
+
+// The number of pulses from the start after which reached(sum) first holds.
+template <class Reached>
+long long CountPulsesUntil(TapeInformation_ns::TapeInformation const& tape, Reached reached) {
+  std::int64_t sum = 0;
+  long long count = 0;
+  for (auto pulse = tape.DataStartIter(); pulse != tape.DataEndIter(); ++pulse) {
+    sum += *pulse;
+    ++count;
+    if (reached(sum)) return count;
+  }
+  TimeOutOfRangeNR();
+}
+
+}  // namespace
+
+double TimeQuerier::SamplesToSeconds(std::int64_t samples) const noexcept {
+  return static_cast<double>(samples) / static_cast<double>(tape.SamplingRate());
+}
+
+bool TimeQuerier::CheckTimeIsInRange(double seconds) const noexcept {
+  return seconds >= 0.0 && seconds <= tape.TotalTime();
+}
+
+long long TimeQuerier::FindPointAtTime(double seconds) const {
+  if (seconds < 0.0) TimeOutOfRangeNR();
+  if (seconds == 0.0) return 0;
+  return CountPulsesUntil(tape, [&](std::int64_t sum) { return SamplesToSeconds(sum) >= seconds; });
+}
+
+long long TimeQuerier::FindPointAtSample(long long sample) const {
+  if (sample < 0) TimeOutOfRangeNR();
+  if (sample == 0) return 0;
+  return CountPulsesUntil(tape, [&](std::int64_t sum) { return sum >= sample; });
+}
+
+double TimeQuerier::DurationBeforePoint(long long point) const noexcept {
+  return Duration({tape.DataStartIter(), TapeInformation_ns::MakeIterFromIndex(tape, point)});
+}
+
+DurationInSecondsAndSamplesResult TimeQuerier::DurationInSecondsAndSamples(
+    TapeInformation_ns::PulseIterRange const& range) const noexcept {
+  std::int64_t const samples = DurationInSamples(range);
+  return {SamplesToSeconds(samples), samples};
+}
+
+std::int64_t TimeQuerier::DurationInSamples(TapeInformation_ns::PulseIterRange const& range) const noexcept {
+  return std::accumulate(range.first, range.second, std::int64_t{0});
+}
+
+double TimeQuerier::Duration(TapeInformation_ns::PulseIterRange const& range) const noexcept {
+  return SamplesToSeconds(DurationInSamples(range));
+}
+
+double TimeQuerier::DurationOfPulse(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+  return SamplesToSeconds(*pulse);
+}
+
+}  // namespace PulsesAnalysis_ns
