@@ -1,7 +1,8 @@
 // Opens a tape of ten million pulses in the real window, as from the
-// command line, and reports: start to first chart page painted, the open
-// call, paging 200 pages at a time across the tape, the engine's own open
-// time in the same run (the callbacks then only count), and peak memory.
+// command line, and reports: the engine's own open time in the same run
+// (the callbacks then only count), before the window opens the tape (its
+// memory still untouched) and after; start to first chart page painted;
+// paging 200 pages at a time across the tape; and peak memory.
 // Run: build/bin/window_open_bench [pulses]   (QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,18 @@ int main(int argc, char** argv) {
   std::string const tape = TapeGenerator_ns::WriteTapeFile(folder, "long.csw", TapeGenerator_ns::MakeCSW(pulses));
   pulses = {};
 
+  auto engineOnly = [&tape](char const* when) {
+    CountingWindow counting;
+    Callbacks_ns::AttachWindow(&counting);
+    QElapsedTimer clock;
+    clock.start();
+    FileOpeningResult const result =
+        EngineBinding_ns::TheEngineImports(TAPROCORE_LIBRARY_PATH).TapeInformationProcessFileOpening(tape.c_str());
+    std::printf("engine's own open time, %s: %.0f ms (%lld pulses%s)\n", when, Milliseconds(clock.nsecsElapsed()),
+                static_cast<long long>(counting.pulses), result.errorMessage ? ", failed" : "");
+  };
+  engineOnly("first");
+
   MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
   FirstPaint firstPaint(window);
   window.PulsesPage().pulsesChart->installEventFilter(&firstPaint);
@@ -69,7 +82,7 @@ int main(int argc, char** argv) {
   window.mainPageControl->setCurrentWidget(&window.PulsesPage());
   window.show();
   while (firstPaint.paintedAt < 0) QTest::qWait(1);
-  std::printf("pulses: %lld\n", static_cast<long long>(window.Pulses().Count()));
+  std::printf("pulses in the window: %lld\n", static_cast<long long>(window.Pulses().Count()));
   std::printf("start to first page painted: %.0f ms (includes the 100 ms start-up delay)\n",
               Milliseconds(firstPaint.paintedAt));
 
@@ -82,16 +95,9 @@ int main(int argc, char** argv) {
     chart->repaint();
     ++moves;
   }
-  std::printf("paging 200 pages: %.3f ms a move (%d moves, painted each time)\n",
+  std::printf("paging 200 pages: %.3f ms a move (%d moves, each with its time query and a paint)\n",
               Milliseconds(paging.nsecsElapsed()) / moves, moves);
-
-  CountingWindow counting;
-  Callbacks_ns::AttachWindow(&counting);
-  QElapsedTimer engineOnly;
-  engineOnly.start();
-  FileOpeningResult const result = EngineBinding_ns::TheEngineImports().TapeInformationProcessFileOpening(tape.c_str());
-  std::printf("engine's own open time: %.0f ms (%lld pulses%s)\n", Milliseconds(engineOnly.nsecsElapsed()),
-              static_cast<long long>(counting.pulses), result.errorMessage ? ", failed" : "");
+  engineOnly("again after the window");
   Callbacks_ns::AttachWindow(&window);
 
   rusage usage{};

@@ -43,6 +43,43 @@ EncodedTape SpectrumTape() {
   return FamilyEncoders_ns::EncodeSpectrumBlock({0xFF, 0x12, 0x34, 0x56, 0xA5}, SamplingRate, options);
 }
 
+using FamilyEncoders_ns::Bytes;
+Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3};
+
+// Each decoding button with a recording of its family.
+struct DecoderButton {
+  char const* name;
+  QPushButton* MainWindow_ns::ColourCoderPage::*button;
+  EncodedTape (*encode)();
+};
+
+template <FamilyEncoders_ns::KCSFormat const& Format>
+EncodedTape KCSTape() {
+  return FamilyEncoders_ns::EncodeKCSBytes(KnownBytes, SamplingRate, Format);
+}
+template <FamilyEncoders_ns::CommodoreMachine Machine>
+EncodedTape CommodoreTape() {
+  return FamilyEncoders_ns::EncodeCommodoreFile(KnownBytes, Machine, SamplingRate);
+}
+
+using Page = MainWindow_ns::ColourCoderPage;
+DecoderButton const DecoderButtons[] = {
+    {"Spectrum", &Page::twoWaveData7To0CoupleButton,
+     [] { return FamilyEncoders_ns::EncodeSpectrumBlock(KnownBytes, SamplingRate); }},
+    {"Dragon / Enterprise", &Page::twoWaveData0To7CoupleButton,
+     [] { return FamilyEncoders_ns::EncodeLeastSignificantFirstBlock(KnownBytes, SamplingRate); }},
+    {"ZX81", &Page::zX81ColourButton, [] { return FamilyEncoders_ns::EncodeZX81Bytes(KnownBytes, SamplingRate); }},
+    {"Commodore 64", &Page::commodore64ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore64>},
+    {"Commodore 16", &Page::commodorePlus4ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore16>},
+    {"BBC 1200", &Page::bBC1200ColourButton, KCSTape<FamilyEncoders_ns::BBC1200Format>},
+    {"KCS", &Page::bBC300ColourButton, KCSTape<FamilyEncoders_ns::KCS300Format>},
+    {"Atom 300", &Page::atom300ColourButton, KCSTape<FamilyEncoders_ns::Atom300Format>},
+    {"Atom 1200", &Page::atom1200ColourButton, KCSTape<FamilyEncoders_ns::Atom1200Format>},
+    {"MSX", &Page::mSXColourButton, KCSTape<FamilyEncoders_ns::MSXFormat>},
+    {"8E1", &Page::evenParityColourButton, KCSTape<FamilyEncoders_ns::EvenParityFormat>},
+    {"8O1", &Page::oddParityColourButton, KCSTape<FamilyEncoders_ns::OddParityFormat>},
+};
+
 }  // namespace
 
 class EndToEndTest : public QObject {
@@ -238,6 +275,28 @@ class EndToEndTest : public QObject {
     auto const colours = Colours(spectrum.data);
     QCOMPARE(colours.front(), 0x0000FF);  // bit 7 first
     QCOMPARE(std::set<std::int32_t>(colours.begin(), colours.end()).size(), std::size_t(8));
+  }
+
+  void every_decoding_button_data() {
+    QTest::addColumn<int>("family");
+    for (std::size_t family = 0; family < std::size(DecoderButtons); ++family)
+      QTest::newRow(DecoderButtons[family].name) << static_cast<int>(family);
+  }
+
+  void every_decoding_button() {
+    QFETCH(int, family);
+    DecoderButton const& decoder = DecoderButtons[family];
+    EncodedTape const tape = decoder.encode();
+    TapeGenerator_ns::TemporaryDirectory own;
+    OpenThroughDialog(TapeGenerator_ns::WriteTapeFile(own, "family.csw", TapeGenerator_ns::MakeCSW(tape.pulses)));
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(tape.data);
+    Click(window->ColourCoder().*decoder.button);
+    QCOMPARE(responder->TakeMessages(), QStringList());
+    auto const data = Colours(tape.data);
+    // Bits take the colours of their positions, eight of them at least.
+    QVERIFY(std::set<std::int32_t>(data.begin(), data.end()).size() >= 8);
+    QVERIFY(AllOf(Colours({0, tape.data.start}), EnteredColour));
   }
 
   void point_colours_are_written_and_read_back() {
