@@ -146,6 +146,20 @@ class CallbacksTest : public QObject {
     QVERIFY(window->loadingProgressBar->isHidden());
   }
 
+  void a_long_load_repaints_its_progress_about_100_times() {
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+      }
+    } counter;
+    window->ResetForNewFile();
+    window->loadingProgressBar->installEventFilter(&counter);
+    SendTapeThroughCallbacks(std::vector<std::int64_t>(250000, 7));
+    QVERIFY2(counter.paints >= 50 && counter.paints <= 101, qPrintable(QString::number(counter.paints)));
+  }
+
   void refusals_are_cut_to_399_bytes_without_splitting_a_character() {
     QByteArray const longText(500, 'x');
     char const* stored = Callbacks_ns::StoreRefusal(longText);

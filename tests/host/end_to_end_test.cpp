@@ -16,6 +16,7 @@
 #include "engine_binding/engine_imports.h"
 #include "family_encoders.h"
 #include "main_window/number_boxes.h"
+#include "platform/instance_lock.h"
 #include "run_program.h"
 #include "tape_generator.h"
 #include "wav_writer.h"
@@ -430,6 +431,36 @@ class EndToEndTest : public QObject {
     OpenThroughDialog(own.File("recording.csw"));
     QCOMPARE(window->Summary().PairOf(8).value->text(), QStringLiteral("Window test"));
     QVERIFY(window->Pulses().Count() > 700);
+  }
+
+  void a_failed_file_stops_the_conversion_there() {
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::vector<double> samples;
+    for (int wave = 0; wave < 200; ++wave)
+      for (int sample = 0; sample < 40; ++sample) samples.push_back(sample < 20 ? 0.8 : -0.8);
+    TestSupport_ns::WriteWav(own.File("a.wav"), samples);
+    TapeGenerator_ns::WriteFile(own.File("b.wav"), {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
+    TestSupport_ns::WriteWav(own.File("c.wav"), samples);
+    auto& page = window->CSWCreator();
+    window->mainPageControl->setCurrentWidget(&page);
+    page.signatureEdit->setText(QStringLiteral("Window test"));
+    responder->QueueFiles({QString::fromStdString(own.File("a.wav")), QString::fromStdString(own.File("b.wav")),
+                           QString::fromStdString(own.File("c.wav"))});
+    Click(page.openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages().size(), 1);
+    QVERIFY(QFileInfo::exists(QString::fromStdString(own.File("a.csw"))));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(own.File("c.csw"))));
+    QVERIFY(page.pSKProgressBar->isHidden());
+    QVERIFY(window->isEnabled());
+  }
+
+  void one_conversion_at_a_time() {
+    auto const held = HostPlatform_ns::InstanceLock::Take("Taprolux");
+    QVERIFY(held != nullptr);
+    window->mainPageControl->setCurrentWidget(&window->CSWCreator());
+    window->CSWCreator().signatureEdit->setText(QStringLiteral("Window test"));
+    Click(window->CSWCreator().openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("This function is running with another instance")});
   }
 };
 

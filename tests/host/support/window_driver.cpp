@@ -20,6 +20,8 @@ std::unique_ptr<MainWindow_ns::MainWindow> WindowWithoutEngine() {
   auto window = std::make_unique<MainWindow_ns::MainWindow>(MainWindow_ns::WindowOptions{{}, TAPROCORE_LIBRARY_PATH});
   window->initialTriggerTimer->stop();
   window->show();
+  // Repaints during a load reach the screen only once the window is shown.
+  if (!QTest::qWaitForWindowExposed(window.get())) qFatal("The window was never shown");
   return window;
 }
 
