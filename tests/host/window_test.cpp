@@ -95,6 +95,20 @@ class WindowTest : public QObject {
     QCOMPARE(page.pulsesChart->PageText(), QStringLiteral("Page %1 of 240").arg(to));
   }
 
+  void accelerators_from_the_captions() {
+    LoadTape(500);
+    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // A mnemonic presses its button as a short animation, then clicks.
+    QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);  // "&Next page"
+    QTRY_COMPARE(Page(), 2);
+    QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::AltModifier);  // "Fo&rward 1000"
+    QTRY_COMPARE(Page(), 10);  // the last page of 500 pulses
+    QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);  // "&Last point:"
+    QCOMPARE(QApplication::focusWidget(), window->Range().lastEdit);
+  }
+
   void go_to_pulse_shows_its_page() {
     LoadTape(300);
     TypeInto(window->PulsesPage().pulseMaskEdit, QStringLiteral("00000149"));
