@@ -196,6 +196,21 @@ class EndToEndTest : public QObject {
     }
   }
 
+  void opening_restores_the_colours_written_before() {
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "kept.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
+    OpenThroughDialog(tape);
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(spectrum.pilot);
+    Click(window->ColourCoder().carrierToneColourButton);
+    Click(window->ColourCoder().savePointColoursButton);
+    OpenThroughDialog(cswPath);
+    QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
+    OpenThroughDialog(tape);
+    QVERIFY(AllOf(Colours(spectrum.pilot), CarrierToneColour));
+    QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
+  }
+
   void range_figures() {
     SelectRange(0, 0);
     QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("1"));
