@@ -6,6 +6,11 @@
 
 namespace {
 
+// What the probe runs with: offscreen, and (in sanitizer builds) without
+// reports of the font cache that exit() leaves behind.
+std::vector<std::string> const ProbeEnvironment{"QT_QPA_PLATFORM=offscreen",
+                                                "LSAN_OPTIONS=suppressions=" HOST_TEST_SOURCE_DIR "/lsan_suppressions.txt"};
+
 std::string FakeEngine(char const* name) { return std::string(HOST_TEST_BINARY_DIR) + "/fake_engines/lib" + name + ".so"; }
 
 }  // namespace
@@ -36,14 +41,14 @@ class BindingTest : public QObject {
     QFETCH(QString, library);
     QFETCH(QString, expectedOutput);
     auto const run = TestSupport_ns::RunProgram(std::string(HOST_TEST_BINARY_DIR) + "/binding_probe",
-                                                {library.toStdString()}, {"QT_QPA_PLATFORM=offscreen"});
+                                                {library.toStdString()}, ProbeEnvironment);
     QCOMPARE(QString::fromStdString(run.standardOutput), expectedOutput);
     QCOMPARE(run.exitCode, 0);
   }
 
   void complete_engine_binds() {
     auto const run = TestSupport_ns::RunProgram(std::string(HOST_TEST_BINARY_DIR) + "/binding_probe",
-                                                {FakeEngine("fake_engine_complete")}, {"QT_QPA_PLATFORM=offscreen"});
+                                                {FakeEngine("fake_engine_complete")}, ProbeEnvironment);
     QCOMPARE(QString::fromStdString(run.standardOutput), QStringLiteral("bound\n"));
     QCOMPARE(run.exitCode, 3);
   }
