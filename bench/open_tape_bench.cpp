@@ -96,8 +96,10 @@ Timing Timed(Work&& work) {
           ProcessCPUSeconds() - cpuStart};
 }
 
-// The floor: one inflate of the pulse data and one RLE parse, nothing kept.
-std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, std::int64_t& pulses) {
+// The floor: one inflate of the pulse data and one RLE parse; each pulse is
+// put into kept when it is given (the engine and the host each keep one).
+std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, std::int64_t& pulses,
+                             std::vector<std::int64_t>* kept = nullptr) {
   std::ifstream in(path, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(dataOffset));
   z_stream z{};
@@ -122,6 +124,7 @@ std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, st
           if (++pendingLongBytes == 4) {
             samples += longLength;
             ++pulses;
+            if (kept != nullptr) kept->push_back(longLength);
             pendingLongBytes = -1;
           }
         } else if (*p == 0) {
@@ -130,6 +133,7 @@ std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, st
         } else {
           samples += *p;
           ++pulses;
+          if (kept != nullptr) kept->push_back(*p);
         }
       }
     }
@@ -201,9 +205,18 @@ int main() {
   Timing const floorTime = Timed([&] { floorSamples = InflateAndParse(path, dataOffset, floorPulses); });
   if (floorPulses != static_cast<std::int64_t>(pulses.size())) return std::fprintf(stderr, "floor parse differs\n"), 1;
 
+  // How much of the gap is only the first touch of fresh memory for the pulses.
+  std::vector<std::int64_t> kept;
+  std::int64_t keptPulses = 0;
+  Timing const keepingTime = Timed([&] {
+    kept.reserve(pulses.size());
+    InflateAndParse(path, dataOffset, keptPulses, &kept);
+  });
+
   std::printf("(a) opening through the export:   %.3f s processor, %.3f s wall\n", engineTime.cpu, engineTime.wall);
   std::printf("(b) plain inflate + RLE parse:    %.3f s processor, %.3f s wall (%lld samples)\n", floorTime.cpu,
               floorTime.wall, static_cast<long long>(floorSamples));
+  std::printf("(b) keeping each pulse in new memory: %.3f s processor\n", keepingTime.cpu);
   std::printf("(a) again, memory already touched: %.3f s processor, %.3f s wall\n", warmTime.cpu, warmTime.wall);
   std::printf("ratio (a)/(b), processor time:    %.2f (again: %.2f)\n", engineTime.cpu / floorTime.cpu,
               warmTime.cpu / floorTime.cpu);
