@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "run_program.h"
@@ -36,6 +37,7 @@ struct MissingCallbackCase {
   char const* host;
   char const* expectedMessage;
   char const* reportedThrough;  // "stderr" or "UIShowMessage"
+  friend void PrintTo(MissingCallbackCase const& c, std::ostream* out) { *out << c.host; }
 };
 
 class MissingCallback : public testing::TestWithParam<MissingCallbackCase> {};

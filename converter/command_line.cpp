@@ -1,0 +1,73 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace Converter_ns {
+
+namespace Private_ns {
+
+constexpr std::string_view lowPrefix = "-FL";
+constexpr std::string_view highPrefix = "-FH";
+constexpr int lastCharactersReplaced = 3;
+
+int FilterValue(std::string_view argument, std::string_view prefix) {
+  if (!argument.starts_with(prefix))
+    throw UsageError("Expected " + std::string(prefix) + "<value> but got \"" + std::string(argument) + "\"");
+  std::string_view const digits = argument.substr(prefix.size());
+  int value = 0;
+  auto const [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    throw UsageError("The filter value in \"" + std::string(argument) + "\" is not a whole number");
+  return value;
+}
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace Private_ns
+
+CommandLine ParseCommandLine(int argc, char const* const* argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") return ShowHelp{};
+  if (argc == 2 && std::string_view(argv[1]) == "--version") return ShowVersion{};
+  if (argc != 4) throw UsageError("Expected -FL<low> -FH<high> <wav path>");
+  ConversionRequest request;
+  request.lowFilterHz = Private_ns::FilterValue(argv[1], Private_ns::lowPrefix);
+  request.highFilterHz = Private_ns::FilterValue(argv[2], Private_ns::highPrefix);
+  request.wavPath = argv[3];
+  if (request.wavPath.empty()) throw UsageError("The WAV path is empty");
+  return request;
+}
+
+std::string UsageText() {
+  return "Usage: csw -FL<low> -FH<high> <wav path>\n"
+         "       csw --help | --version\n"
+         "\n"
+         "Converts a WAV recording of a cassette tape into a CSW version 2 file\n"
+         "(Z-RLE) named after it: the path minus its last three characters,\n"
+         "followed by \"csw\" (tape.wav gives tape.csw).\n"
+         "\n"
+         "  -FL<low>   high-pass corner in Hz, below which hum and rumble are cut;\n"
+         "             a DC offset is always removed, even with 0 or less\n"
+         "  -FH<high>  low-pass corner in Hz, above which hiss is cut; half the\n"
+         "             sampling rate or more turns the low-pass off\n"
+         "\n"
+         "Reads RIFF WAV files: PCM with 8, 16, 24 or 32-bit samples or 32-bit\n"
+         "float, mono or stereo (the channels are mixed), plain or extensible.\n"
+         "Edges are found by a trigger whose hysteresis follows the signal's\n"
+         "amplitude, so noise, hum, level changes and amplifier phase shift do\n"
+         "not make false pulses. The output appears only when it is complete.\n";
+}
+
+std::string VersionText() { return std::string("csw (Taprolux) ") + CSW_CONVERTER_VERSION + "\n"; }
+
+std::string OutputPathFor(std::string const& wavPath) {
+  std::size_t cut = wavPath.size();
+  for (int removed = 0; removed < Private_ns::lastCharactersReplaced; ++removed) {
+    if (cut == 0) throw UsageError("The WAV path \"" + wavPath + "\" is too short to name an output file");
+    --cut;
+    while (cut > 0 && Private_ns::IsUtf8Continuation(wavPath[cut])) --cut;
+  }
+  return wavPath.substr(0, cut) + "csw";
+}
+
+}  // namespace Converter_ns

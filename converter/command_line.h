@@ -1,0 +1,38 @@
+// The converter's command line: `csw -FL<low> -FH<high> <wav path>`, or
+// `--help`, or `--version`. Nothing else is accepted, so a mistyped call
+// fails loudly instead of converting with values nobody asked for.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace Converter_ns {
+
+struct ShowHelp {};
+struct ShowVersion {};
+
+struct ConversionRequest {
+  int lowFilterHz = 0;
+  int highFilterHz = 0;
+  std::string wavPath;
+};
+
+using CommandLine = std::variant<ShowHelp, ShowVersion, ConversionRequest>;
+
+// A command line that does not match; the text says what was wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+CommandLine ParseCommandLine(int argc, char const* const* argv);
+
+std::string UsageText();
+std::string VersionText();
+
+// `<path minus its last three characters>csw`, counting characters as
+// UTF-8 code points.
+std::string OutputPathFor(std::string const& wavPath);
+
+}  // namespace Converter_ns

@@ -1,0 +1,22 @@
+// The whole conversion of one WAV file into one CSW file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "command_line.h"
+
+namespace Converter_ns {
+
+struct ConversionSummary {
+  std::string outputPath;
+  std::uint32_t samplingRate = 0;
+  std::uint64_t samples = 0;
+  std::uint64_t pulses = 0;
+};
+
+// Throws std::runtime_error with a readable reason; leaves no output file
+// behind when it does.
+ConversionSummary Convert(ConversionRequest const& request);
+
+}  // namespace Converter_ns

@@ -1,0 +1,131 @@
+// Finds the edges of a filtered tape signal: a Schmitt trigger whose
+// hysteresis follows the signal's amplitude decides that an edge happened,
+// and the steepest point of the transition near it says when.
+//
+// The trigger flips when the signal crosses the far threshold: -T when it is
+// high, +T when it is low. After each flip T is set to a fraction of an
+// envelope that is updated with the peak of the half-wave that just ended,
+// so slow level drift and quiet recordings are followed; noise smaller than
+// T cannot flip it. During a long half-wave (a gap, or after the level has
+// dropped) T decays towards a floor kept at a fraction of the loudest recent
+// envelope, so a quieter signal is caught again but hiss in gaps stays
+// below it.
+//
+// The crossing of T itself is a poor clock: a high-pass makes every level
+// sag towards zero, so a transition after a long pulse starts nearer zero
+// and crosses T earlier than one after a short pulse, and hum moves the
+// levels up and down. The steepest slope of the transition does not move
+// with the levels, so the edge is placed there: within a small window
+// around the crossing (about half the low-pass rise time each side),
+// refined between samples by a parabola. An amplifier that shifts the phase
+// by 90 degrees turns each edge into a spike on the edge; the trigger flips
+// on its leading flank and the steepest point of that flank sits the same
+// distance before every edge, so pulse lengths survive.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace Converter_ns {
+
+struct EdgeDetectorSettings {
+  double thresholdRatio;        // T as a fraction of the envelope
+  double attack;                // envelope step towards a louder half-wave peak
+  double release;               // envelope step towards a quieter one
+  double thresholdDecayMs;      // time constant of T within one half-wave
+  double floorRatio;            // the floor as a fraction of the loudest recent envelope
+  double loudestDecaySeconds;   // time constant of that loudest envelope
+  double absoluteFloor;         // lowest T at all, in full-scale units
+};
+
+inline constexpr EdgeDetectorSettings defaultEdgeDetectorSettings{0.5, 0.5, 0.125, 20.0, 0.1, 2.0, 0.001};
+
+class EdgeDetector {
+ public:
+  // What changes per sample. The caller keeps it in a local variable for a
+  // block (so that it stays in registers) and hands it back afterwards.
+  struct State {
+    int polarity = 0;           // 0 until the signal first rises above the floor
+    bool firstHalfWave = true;  // no envelope yet: T follows this half-wave's peak
+    double threshold = 0.0;
+    double floor = 0.0;
+    double halfWavePeak = 0.0;
+    std::int64_t position = 0;
+    std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete
+  };
+
+  // `windowHalfWidth`: samples searched on each side of a crossing;
+  // `delay`: samples by which the filters in front delay every edge.
+  EdgeDetector(double samplingRate, int windowHalfWidth, double delay,
+               EdgeDetectorSettings const& settings = defaultEdgeDetectorSettings);
+
+  // A window half-width that covers the rise of a signal low-passed at `cutoffHz`.
+  static int WindowFor(double samplingRate, double cutoffHz);
+
+  State const& Current() const { return state; }
+  void Keep(State const& after) { state = after; }
+
+  // Takes the next sample into `state`; inline because it runs once per
+  // sample. The rare flip is out of line and takes the state by value.
+  void Step(State& current, double sample) {
+    recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
+    if (current.position == current.pendingUntil) [[unlikely]]
+      current = Placed(current, current.position);
+    if (current.polarity > 0) {
+      current.halfWavePeak = std::max(current.halfWavePeak, sample);
+      if (sample < -current.threshold) current = Flipped(current, -1, sample);
+    } else if (current.polarity < 0) {
+      current.halfWavePeak = std::max(current.halfWavePeak, -sample);
+      if (sample > current.threshold) current = Flipped(current, 1, sample);
+    } else if (std::fabs(sample) > current.threshold) {
+      current = Started(current, sample);
+    }
+    current.threshold = std::max(current.threshold * thresholdDecayPerSample, current.floor);
+    if (current.firstHalfWave) [[unlikely]]
+      current.threshold = std::max(current.threshold, settings.thresholdRatio * current.halfWavePeak);
+    ++current.position;
+  }
+
+  // Places an edge still waiting for samples after it; call after the last sample.
+  void Finish();
+
+  // The times of the edges found so far, oldest first; the caller empties it.
+  std::vector<double>& Edges() { return edges; }
+
+  // Lets the loudest envelope fade by `samples`; called once per block so
+  // that no exp() runs per sample (fine for a time constant of seconds).
+  void Fade(std::size_t samples);
+
+  // +1 when the signal was high before its first edge, -1 when low, 0 when
+  // it never rose above the floor.
+  int InitialPolarity() const { return initialPolarity; }
+
+ private:
+  static constexpr std::size_t ringSize = 64;
+  static constexpr std::size_t ringMask = ringSize - 1;
+
+  State Flipped(State current, int newPolarity, double sample);
+  State Started(State current, double sample);
+  // Places the pending edge using the samples before `end`.
+  State Placed(State current, std::int64_t end);
+
+  EdgeDetectorSettings settings;
+  int windowHalfWidth;
+  double delay;
+  double thresholdDecayPerSample;
+  double loudestDecayPerSample;
+  State state;
+  int initialPolarity = 0;
+  double envelope = 0.0;
+  double loudest = 0.0;
+  std::int64_t pendingCrossing = 0;
+  int pendingDirection = 0;
+  double lastEdge = -1.0;
+  std::array<double, ringSize> recent{};
+  std::vector<double> edges;
+};
+
+}  // namespace Converter_ns

@@ -1,0 +1,238 @@
+// The converter's command line, the WAV layouts it reads, what it refuses,
+// and the CSW file it writes for clean square waves.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <sstream>
+
+#include "converter_fixture.h"
+#include "test_signals.h"
+
+namespace ConverterTest_ns {
+namespace {
+
+using TestSupport_ns::WavLayout;
+
+// A short tape-like pattern: pilot pulses, a sync pulse and data pulses of
+// two lengths, then a long gap that needs the RLE's long form.
+std::vector<double> const tapePattern = [] {
+  std::vector<double> lengths(40, 12.0);
+  lengths.insert(lengths.end(), {4.0, 5.0});
+  for (int bit = 0; bit < 48; ++bit) lengths.insert(lengths.end(), 2, bit % 3 == 0 ? 22.0 : 11.0);
+  lengths.push_back(700.0);
+  lengths.insert(lengths.end(), 10, 12.0);
+  return lengths;
+}();
+
+TEST(CswOutputPath, ReplacesTheLastThreeCharacters) {
+  struct Case {
+    std::string wav, csw;
+  };
+  // Through the program, so these are the names it really writes.
+  for (auto const& [wav, csw] : std::vector<Case>{{"tape.WAV", "tape.csw"}, {"bänd.wav", "bänd.csw"}, {"x.wåv", "x.csw"}}) {
+    std::string folder = ::testing::TempDir() + "csw-name-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    TestSupport_ns::WriteWav(folder + "/" + wav, TestSupport_ns::SquareWave({10, 10, 10}));
+    auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, {"-FL0", "-FH30000", folder + "/" + wav});
+    EXPECT_EQ(run.exitCode, 0) << wav << ": " << run.standardError;
+    struct stat status {};
+    EXPECT_EQ(stat((folder + "/" + csw).c_str(), &status), 0) << wav << " should give " << csw;
+    std::filesystem::remove_all(folder);
+  }
+}
+
+using CommandLineTest = ConverterFixture;
+
+TEST_F(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
+  auto const help = RunCsw({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.standardOutput.find("Usage: csw -FL<low> -FH<high> <wav path>"), std::string::npos);
+  auto const version = RunCsw({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.standardOutput, "csw (Taprolux) 44.0\n");
+}
+
+TEST_F(CommandLineTest, RefusesAnythingButTheExactForm) {
+  TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
+  std::string const wav = PathOf("tape.wav");
+  std::vector<std::vector<std::string>> const wrongLines{
+      {},
+      {"--help", "--version"},
+      {"-FL600", "-FH4000"},
+      {"-FH4000", "-FL600", wav},
+      {"-FL600", "-FH4000", wav, "extra"},
+      {"-FL", "-FH4000", wav},
+      {"-FL6O0", "-FH4000", wav},
+      {"-FL600", "-FH4000x", wav},
+      {"-FL99999999999", "-FH4000", wav},
+      {"-fl600", "-fh4000", wav},
+      {"-FL600", "-FH4000", ""},
+  };
+  for (auto const& arguments : wrongLines) {
+    auto const run = RunCsw(arguments);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
+    EXPECT_NE(run.standardError.find("Usage: csw"), std::string::npos) << ::testing::PrintToString(arguments);
+  }
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.wav"});
+}
+
+TEST_F(CommandLineTest, AcceptsNegativeAndEngineBoundaryFilterValues) {
+  TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
+  for (auto const& [low, high] : std::vector<std::pair<std::string, std::string>>{
+           {"-FL-5", "-FH2650"}, {"-FL1000", "-FH2650"}, {"-FL0", "-FH22050"}}) {
+    auto const run = RunCsw({low, high, PathOf("tape.wav")});
+    EXPECT_EQ(run.exitCode, 0) << low << " " << high << ": " << run.standardError;
+  }
+}
+
+struct LayoutCase {
+  char const* name;
+  WavLayout layout;
+};
+
+class LayoutTest : public ConverterFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, CleanSquareWaveGivesItsPulsesExactly) {
+  for (bool const startHigh : {true, false}) {
+    auto const csw = Convert(TestSupport_ns::SquareWave(tapePattern, 0.5, startHigh), GetParam().layout);
+    auto const expected = ExpectedPulses(tapePattern);
+    ASSERT_EQ(csw.pulses.size(), expected.size());
+    auto const [differs, _] = std::mismatch(csw.pulses.begin(), csw.pulses.end(), expected.begin());
+    EXPECT_EQ(differs, csw.pulses.end()) << "pulse " << differs - csw.pulses.begin() << " is " << *differs;
+    EXPECT_EQ(csw.flags & 1, startHigh ? 1 : 0);
+    EXPECT_EQ(csw.samplingRate, GetParam().layout.samplingRate);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LayoutTest,
+    ::testing::Values(LayoutCase{"pcm8", {44100, 1, 8, false, false}}, LayoutCase{"pcm16", {44100, 1, 16, false, false}},
+                      LayoutCase{"pcm24", {48000, 1, 24, false, false}}, LayoutCase{"pcm32", {22050, 1, 32, false, false}},
+                      LayoutCase{"float32", {44100, 1, 32, true, false}}, LayoutCase{"stereo16", {44100, 2, 16, false, false}},
+                      LayoutCase{"stereo8", {96000, 2, 8, false, false}},
+                      LayoutCase{"extensible24", {44100, 2, 24, false, true}},
+                      LayoutCase{"extensibleFloat", {44100, 1, 32, true, true}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+using CswHeaderTest = ConverterFixture;
+
+TEST_F(CswHeaderTest, IsVersionTwoZrleWithoutExtensionAndCountsItsPulses) {
+  auto const csw = Convert(TestSupport_ns::SquareWave(tapePattern));
+  EXPECT_EQ(csw.majorVersion, 2);
+  EXPECT_EQ(csw.minorVersion, 0);
+  EXPECT_EQ(csw.compression, 2);
+  EXPECT_EQ(csw.header[0x23], 0);
+  EXPECT_EQ(csw.totalPulses, csw.pulses.size());
+  EXPECT_EQ(csw.encodingApplication, "Taprolux csw");
+  for (std::size_t i = 0x24 + csw.encodingApplication.size(); i < 0x34; ++i) EXPECT_EQ(csw.header[i], 0);
+}
+
+TEST_F(CswHeaderTest, PulsesCoverEverySampleAndCarryFractions) {
+  // 10.4-sample pulses: rounding each one alone would give 10s and drift
+  // by 0.4 samples a pulse; carried, the edges stay on the nearest sample.
+  std::vector<double> const lengths(500, 10.4);
+  auto const csw = Convert(TestSupport_ns::SquareWave(lengths));
+  EXPECT_EQ(csw.pulses, ExpectedPulses(lengths));
+  EXPECT_EQ(std::accumulate(csw.pulses.begin(), csw.pulses.end(), 0u), 5200u);
+}
+
+TEST_F(CswHeaderTest, ReplacesAnOlderOutputOnlyWhenComplete) {
+  TestSupport_ns::WriteBytes(PathOf("tape.csw"), {'o', 'l', 'd'});
+  TestSupport_ns::WriteBytes(PathOf("tape.wav"), {'R', 'I', 'F', 'F'});
+  EXPECT_EQ(RunCsw({"-FL600", "-FH4000", PathOf("tape.wav")}).exitCode, 1);
+  EXPECT_EQ(TestSupport_ns::ReadWholeFile(PathOf("tape.csw")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+
+  auto const csw = Convert(TestSupport_ns::SquareWave(tapePattern));
+  EXPECT_EQ(csw.pulses, ExpectedPulses(tapePattern));
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"tape.csw", "tape.wav"}));
+}
+
+// Malformed files and values: each refused with a message naming the
+// problem, exit status 1, and no file left beside the input.
+struct RefusalCase {
+  char const* name;
+  std::vector<std::uint8_t> bytes;
+  std::string filters;
+  std::string message;
+};
+
+std::vector<std::uint8_t> WithFormatField(WavLayout const& layout, std::size_t offset, std::uint16_t value) {
+  auto format = TestSupport_ns::FormatChunk(layout);
+  format[8 + offset] = static_cast<std::uint8_t>(value);
+  format[9 + offset] = static_cast<std::uint8_t>(value >> 8);
+  return TestSupport_ns::RiffWave({format, TestSupport_ns::Chunk("data", std::vector<std::uint8_t>(64, 0x40))});
+}
+
+std::vector<RefusalCase> RefusalCases() {
+  using namespace TestSupport_ns;
+  WavLayout const plain;
+  auto const data = Chunk("data", EncodeSamples(SquareWave({10, 10, 10}), plain));
+  auto truncated = WavBytes(SquareWave({10, 10}), plain);
+  truncated.resize(30);
+  return {
+      {"notRiff", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "-FL600 -FH4000", "not a RIFF WAVE file"},
+      {"empty", {}, "-FL600 -FH4000", "not a RIFF WAVE file"},
+      {"noFormat", RiffWave({data}), "-FL600 -FH4000", "no format chunk"},
+      {"noData", RiffWave({FormatChunk(plain)}), "-FL600 -FH4000", "no data chunk"},
+      {"noSamples", RiffWave({FormatChunk(plain), Chunk("data", {0x12})}), "-FL600 -FH4000", "no samples"},
+      {"endsInFormat", truncated, "-FL600 -FH4000", "ends inside its format chunk"},
+      {"twoDataChunks", RiffWave({FormatChunk(plain), data, data}), "-FL600 -FH4000", "more than one data chunk"},
+      {"adpcm", WithFormatField(plain, 0, 2), "-FL600 -FH4000", "sample format 2 is not supported"},
+      {"twelveBit", WithFormatField(plain, 14, 12), "-FL600 -FH4000", "12-bit PCM samples are not supported"},
+      {"float16", WithFormatField({44100, 1, 16, true, false}, 14, 16), "-FL600 -FH4000", "16-bit float"},
+      {"threeChannels", WithFormatField(plain, 2, 3), "-FL600 -FH4000", "3 channels"},
+      {"blockAlign", WithFormatField(plain, 12, 4), "-FL600 -FH4000", "block alignment"},
+      {"rate50", WithFormatField(plain, 4, 50), "-FL0 -FH20", "sampling rate 50"},
+      {"highNotAboveLow", WavBytes(SquareWave({10, 10})), "-FL600 -FH600", "above the low filter value"},
+      {"highNotPositive", WavBytes(SquareWave({10, 10})), "-FL-50 -FH0", "above 0 Hz"},
+      {"lowAtNyquist", WavBytes(SquareWave({10, 10})), "-FL22050 -FH30000", "below half the sampling rate"},
+  };
+}
+
+class RefusalTest : public ConverterFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, SaysWhyAndLeavesNoOutput) {
+  TestSupport_ns::WriteBytes(PathOf("tape.wav"), GetParam().bytes);
+  std::istringstream split(GetParam().filters);
+  std::string low, high;
+  split >> low >> high;
+  auto const run = RunCsw({low, high, PathOf("tape.wav")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.standardError.find(GetParam().message), std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError.rfind("csw: ", 0), 0u);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.wav"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, RefusalTest, ::testing::ValuesIn(RefusalCases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(RefusalTest, RefusesAMissingFileAndAnOutputThatIsTheInput) {
+  auto const missing = RunCsw({"-FL600", "-FH4000", PathOf("missing.wav")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.standardError.find("Could not open"), std::string::npos);
+
+  // A WAV file named .csw would be its own output.
+  auto const bytes = TestSupport_ns::WavBytes(TestSupport_ns::SquareWave(tapePattern));
+  TestSupport_ns::WriteBytes(PathOf("tape.csw"), bytes);
+  auto const same = RunCsw({"-FL600", "-FH4000", PathOf("tape.csw")});
+  EXPECT_EQ(same.exitCode, 1);
+  EXPECT_NE(same.standardError.find("would replace the input"), std::string::npos);
+  EXPECT_EQ(TestSupport_ns::ReadWholeFile(PathOf("tape.csw")), bytes);
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.csw"});
+}
+
+TEST_F(RefusalTest, ATruncatedDataChunkIsReadAsFarAsItGoes) {
+  // A recorder stopped early leaves a data length larger than the file.
+  auto bytes = TestSupport_ns::WavBytes(TestSupport_ns::SquareWave(tapePattern));
+  bytes[4] = bytes[40] = 0xFF;
+  bytes[5] = bytes[41] = 0xFF;
+  TestSupport_ns::WriteBytes(PathOf("tape.wav"), bytes);
+  auto const run = RunCsw({"-FL0", "-FH30000", PathOf("tape.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(PathOf("tape.csw")).pulses, ExpectedPulses(tapePattern));
+}
+
+}  // namespace
+}  // namespace ConverterTest_ns
