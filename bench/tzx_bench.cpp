@@ -1,24 +1,18 @@
 // Writing a turbo speed data block (0x11) from the range of a 48 KB Spectrum
 // block, about 800 000 pulses, through the export: time per pulse, and the
 // host calls it makes (one colour read per pulse is what it should cost).
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "bench_timing.h"
 #include "family_encoders.h"
-#include "tape_generator.h"
+#include "opened_tape.h"
+#include "random_bytes.h"
 #include "test_host.h"
 
 namespace {
 
 using namespace FamilyEncoders_ns;
-
-Bytes SomeBytes(std::size_t count) {
-  Bytes bytes(count);
-  std::uint32_t random = 7;
-  for (auto& byte : bytes) byte = static_cast<std::uint8_t>((random = random * 1103515245u + 12345u) >> 24);
-  return bytes;
-}
 
 std::u16string UTF16(std::string const& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
@@ -33,9 +27,8 @@ int main() {
   auto const& engine = TestHost_ns::TheEngine();
   auto& host = TestHost_ns::Host();
   TapeGenerator_ns::TemporaryDirectory folder;
-  EncodedTape const tape = EncodeSpectrumBlock(SomeBytes(48 * 1024), 44100.0);
-  std::string const csw = TapeGenerator_ns::WriteTapeFile(folder, "bench.csw", TapeGenerator_ns::MakeCSW(tape.pulses));
-  if (Failed("Opening the tape", TestHost_ns::OpenTape(csw).errorMessage)) return 1;
+  EncodedTape const tape = EncodeSpectrumBlock(TestSupport_ns::RandomBytes(48 * 1024, 7), 44100.0);
+  TestSupport_ns::OpenPulsesAsCSW(folder, "bench.csw", tape.pulses);
 
   ::PulseRange const pilot{tape.pilot.start, tape.pilot.end}, sync{tape.sync.start, tape.sync.end},
       data{tape.data.start, tape.data.end}, pause{tape.pause.start, tape.pause.end},
@@ -52,9 +45,7 @@ int main() {
   host.calls.clear();
   host.pointColourReads.clear();
   char const* message = nullptr;
-  auto const start = std::chrono::steady_clock::now();
-  message = engine.TZXFileCreatorWriteBlock11(&whole);
-  double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double const seconds = Bench_ns::SecondsOf([&] { message = engine.TZXFileCreatorWriteBlock11(&whole); });
   if (Failed("Writing the turbo block", message) || Failed("Closing", engine.TZXFileCreatorCloseFile())) return 1;
 
   auto const pulses = static_cast<double>(whole.End - whole.Start);

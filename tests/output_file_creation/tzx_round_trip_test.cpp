@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "family_encoders.h"
+#include "random_bytes.h"
 #include "run_program.h"
 #include "tape_generator.h"
 #include "test_host.h"
@@ -41,13 +41,6 @@ Bytes SpectrumBlock(std::uint8_t flag, Bytes const& payload) {
   return block;
 }
 
-Bytes RandomBytes(std::size_t count, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  Bytes bytes(count);
-  for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
-  return bytes;
-}
-
 struct RoundTripCase {
   double samplingRate;
   double jitter;  // fraction of each pulse, drawn at random
@@ -64,7 +57,7 @@ struct SpectrumTape {
 Segment Shifted(Segment segment, std::int64_t by) { return {segment.start + by, segment.end + by}; }
 
 SpectrumTape MakeSpectrumTape(RoundTripCase const& param) {
-  Bytes const dataPayload = RandomBytes(300, 7);
+  Bytes const dataPayload = TestSupport_ns::RandomBytes(300, 7);
   // A CODE header: type, name, length 302, start 32768, unused.
   Bytes const headerPayload{0x03, 'R', 'O', 'U', 'N', 'D', 'T', 'R', 'I', 'P', ' ', 0x2E, 0x01, 0x00, 0x80, 0x00, 0x80};
   SpectrumTape tape;
