@@ -50,12 +50,13 @@ struct CarrierTone {
   double carriedSeconds = 0.0;
 };
 
-CarrierTone MeasureCarrierTone(PulsesAnalysis_ns::TimeQuerier const& timeQuerier, PulseIterRange const& tone,
+CarrierTone MeasureCarrierTone(PulsesAnalysis_ns::MeanValuesFinder const& meanValuesFinder,
+                               PulsesAnalysis_ns::TimeQuerier const& timeQuerier, PulseIterRange const& tone,
                                int samplingRate) {
   double const factor = TZXFormatSamplingRateFactor(samplingRate);
   long long const pulses = TapeInformation_ns::LengthOfPulseIterRange(tone);
   double const samples = static_cast<double>(timeQuerier.DurationInSamples(tone));
-  double const mean = pulses == 0 ? 0.0 : samples / static_cast<double>(pulses);
+  double const mean = meanValuesFinder.FindMeanPulseLength(tone);  // 0 without a tone
   std::uint16_t const tStates = CheckedPulseTStates(std::llround(factor * mean), "The mean carrier tone pulse");
   return {tStates, (samples - static_cast<double>(pulses) * tStates / factor) / samplingRate};
 }
@@ -143,7 +144,8 @@ void TZXFileCreator::WriteBlock11(PulseIterRange const& range) const {
   if (finder.FindQuantityOfARunningColourOfPulse(afterTone, PulseColour_ns::DataStartMarkColour) != 2) {
     NotTwoSynchronisationPulsesNR();
   }
-  CarrierTone const carrier = MeasureCarrierTone(impl->timeQuerier, tone, impl->tapeInformation.SamplingRate());
+  CarrierTone const carrier =
+      MeasureCarrierTone(impl->meanValuesFinder, impl->timeQuerier, tone, impl->tapeInformation.SamplingRate());
   SyncPulses const sync = MeasureSyncPulses(impl->timeQuerier, tone.second);
   SpectrumDataPulsesAnalyser data(impl->tapeInformation, {tone.second + 2, range.second}, Endianness::BigEndian,
                                   carrier.carriedSeconds + sync.carriedSeconds);
