@@ -20,7 +20,6 @@ using SpecificComputers_ns::Endianness;
 using SpecificComputers_ns::SpectrumDataPulsesAnalyser;
 using TapeInformation_ns::PulseIterRange;
 
-constexpr double TStatesPerSecond = 3500000.0;
 constexpr long long LargestU16 = 65535;
 constexpr long long LargestPulseSequence = 255;
 
