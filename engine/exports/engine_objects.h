@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exports/imports_handler.h"
+#include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "tape_information/tape_information.h"
 
 namespace ExportsFromMP_ns::Private_ns {
@@ -12,6 +13,7 @@ struct EngineObjects {
 
   ImportsForMP_ns::ImportsHandlerForMP const& importsHandlerForMP;
   TapeInformation_ns::TapeInformation tapeInformation;
+  OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation};
 };
 
 EngineObjects& AccessEngineObjects();

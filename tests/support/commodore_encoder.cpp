@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "family_encoders.h"
+#include "tape_generator.h"
 
 namespace FamilyEncoders_ns {
 
@@ -54,6 +55,17 @@ EncodedTape EncodeCommodoreFile(Bytes const& data, CommodoreMachine machine, dou
   tape.pause.end = commodore.writer.Position();
   tape.pulses = commodore.writer.Take();
   return tape;
+}
+
+EncodedTAP EncodeCommodoreTAP(Bytes const& data, CommodoreMachine machine, CommodoreOptions options) {
+  bool const c64 = machine == CommodoreMachine::Commodore64;
+  TapeGenerator_ns::TAPOptions tap;
+  tap.signature = c64 ? "C64-TAPE-RAW" : "C16-TAPE-RAW";
+  tap.version = c64 ? 1 : 2;
+  tap.machine = c64 ? 0 : 2;  // PAL, as the timings
+  EncodedTAP encoded{{}, EncodeCommodoreFile(data, machine, TimingsOf(machine).clockHz, options)};
+  encoded.file = TapeGenerator_ns::MakeTAP(encoded.tape.pulses, tap);
+  return encoded;
 }
 
 }  // namespace FamilyEncoders_ns

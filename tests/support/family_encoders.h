@@ -112,8 +112,10 @@ struct CommodoreTimings {
 
 // The TAP conventions' lengths: 0x30, 0x42 and 0x56 units of 8 cycles.
 inline constexpr CommodoreTimings Commodore64PALTimings{985248.0, 0x30 * 8, 0x42 * 8, 0x56 * 8};
-// The TED machines' tones at its PAL clock: about 2840, 1420 and 710 Hz.
-inline constexpr CommodoreTimings Commodore16PALTimings{886724.0, 312, 624, 1248};
+// The TED machines' three tones at their PAL clock (about 2.8, 1.4 and
+// 0.7 kHz), whole half waves of 20, 40 and 80 units of 8 cycles as a
+// half-wave TAP file holds them.
+inline constexpr CommodoreTimings Commodore16PALTimings{886724.0, 2 * 20 * 8, 2 * 40 * 8, 2 * 80 * 8};
 
 struct CommodoreOptions {
   int leaderWaves = 200;   // short waves before the first byte
@@ -127,6 +129,15 @@ CommodoreTimings TimingsOf(CommodoreMachine machine) noexcept;
 // pulses in clock cycles, as a TAP file holds them.
 EncodedTape EncodeCommodoreFile(Bytes const& data, CommodoreMachine machine, double samplingRate,
                                 CommodoreOptions options = {});
+
+// The same file as a TAP image in clock cycles: a Commodore 64 PAL file of
+// whole waves (version 1), or a Commodore 16 PAL file of half waves
+// (version 2). Segments are the pulses the TAP reader gives back.
+struct EncodedTAP {
+  Bytes file;
+  EncodedTape tape;
+};
+EncodedTAP EncodeCommodoreTAP(Bytes const& data, CommodoreMachine machine, CommodoreOptions options = {});
 
 // ------------------------------------------------------------------
 // ZX81: every bit, most significant first, is a burst of 4 (0) or 9 (1)

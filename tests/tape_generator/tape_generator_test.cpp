@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TAPCase{0, {192, 192, 1500, 1500}, {0x30, 0x00}},
                     TAPCase{1, {192, 192, 400, 400}, {0x30, 0x64}},
                     TAPCase{1, {192, 192, 400, 401}, {0x30, 0x00, 0x21, 0x03, 0x00}},
-                    TAPCase{2, {384, 8, 401, 402}, {0x30, 0x01, 0x00, 0x23, 0x03, 0x00}}));
+                    TAPCase{2, {384, 8, 401, 402}, {0x30, 0x01, 0x00, 0x23, 0x03, 0x00}}),
+    [](auto const& info) { return "Version" + std::to_string(info.param.version) + "Case" + std::to_string(info.index); });
 
 TEST(TapeGenerator, RefusesPulsesATAPVersionCannotHold) {
   TAPOptions v0;

@@ -1,0 +1,94 @@
+// Proxy methods of the colouring family: the fixed-colour colourers, the
+// decoders and the point colours file, each on a PulseColourSetter made for
+// the call over the engine's tape.
+#include "exports/engine_objects.h"
+#include "exports/main_program_proxy.h"
+#include "pulse_colour/pulse_colour_setter.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+namespace {
+
+using PulseColour_ns::PulseColourSetter;
+
+template <class Method, class... Arguments>
+void CallOnRange(::PulseRange const& range, Method method, Arguments... arguments) {
+  auto const& tape = AccessEngineObjects().tapeInformation;
+  PulseColourSetter const setter(tape);
+  (setter.*method)(TapeInformation_ns::MakeIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)),
+                   arguments...);
+}
+
+template <class Method>
+void CallOnTape(Method method) {
+  PulseColourSetter const setter(AccessEngineObjects().tapeInformation);
+  (setter.*method)();
+}
+
+}  // namespace
+
+const char* MainProgramProxy::PulseColourSetterCouplePulsesSpectrum(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesSpectrum); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesEnterprise(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesEnterprise); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesZX81(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesZX81); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesCommodore64(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesCommodore64); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesCommodorePlus4(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesCommodorePlus4); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesAtom300(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesAtom300); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesAtom1200(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesAtom1200); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesKCS(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesKCS); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesBBC1200(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesBBC1200); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesMSX(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesMSX); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesEvenParityBBC(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesEvenParityBBC); });
+}
+const char* MainProgramProxy::PulseColourSetterCouplePulsesOddParityBBC(::PulseRange const& range) noexcept {
+  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesOddParityBBC); });
+}
+
+void MainProgramProxy::PulseColourSetterColourPulsesCarrierTone(::PulseRange const& range) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesCarrierTone);
+}
+void MainProgramProxy::PulseColourSetterColourPulsesGap(::PulseRange const& range) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesGap);
+}
+void MainProgramProxy::PulseColourSetterColourPulsesDataStartMark(::PulseRange const& range) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesDataStartMark);
+}
+void MainProgramProxy::PulseColourSetterColourPulsesDataEndMark(::PulseRange const& range) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesDataEndMark);
+}
+void MainProgramProxy::PulseColourSetterColourPulsesRowOfPulses(::PulseRange const& range) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesRowOfPulses);
+}
+void MainProgramProxy::PulseColourSetterColourPulsesSpecialColour(::PulseRange const& range,
+                                                                  std::int32_t colour) noexcept {
+  CallOnRange(range, &PulseColourSetter::ColourPulsesSpecialColour, colour);
+}
+
+const char* MainProgramProxy::PulseColourSetterSavePointColours() noexcept {
+  return MessageFrom([] { CallOnTape(&PulseColourSetter::SavePointColours); });
+}
+const char* MainProgramProxy::PulseColourSetterLoadPointColours() noexcept {
+  return MessageFrom([] { CallOnTape(&PulseColourSetter::LoadPointColours); });
+}
+
+}  // namespace ExportsFromMP_ns::Private_ns

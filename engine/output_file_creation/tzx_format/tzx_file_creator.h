@@ -1,0 +1,37 @@
+// The TZX writer the engine's exports drive: it keeps one TZX file open
+// between the export that opens it and the export that closes it, and
+// appends the blocks the user asks for, in that order.
+#pragma once
+
+#include <memory>
+
+#include "tape_information/tape_information.h"
+
+namespace OutputFileCreation_ns::TZXFormat_ns {
+
+class TZXFileCreator {
+ public:
+  explicit TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation);
+  ~TZXFileCreator();
+  TZXFileCreator(TZXFileCreator&&) noexcept;
+  TZXFileCreator& operator=(TZXFileCreator&&) noexcept;
+  TZXFileCreator(TZXFileCreator const&) = delete;
+  TZXFileCreator& operator=(TZXFileCreator const&) = delete;
+
+  void ProcessFileOpening(char16_t const* path) const;
+  // Closing when no file is open does nothing.
+  void CloseFile() const;
+
+  // At most 255 characters, written byte for byte.
+  void WriteTextDescription(char const* text) const;
+  void WriteStopTheTape() const;
+  void WriteStop48K() const;
+  void WriteHighSignalLevel() const;
+  void WriteLowSignalLevel() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace OutputFileCreation_ns::TZXFormat_ns

@@ -1,0 +1,156 @@
+#include "pulse_colour/point_colours_file.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "exports/imports_handler.h"
+#include "pulse_colour/colour_runs.h"
+#include "streams/gz_stream.h"
+#include "streams/stream_convenience.h"
+#include "streams/type_conversion.h"
+
+namespace PulseColour_ns::Private_ns {
+
+namespace {
+
+using TapeInformation_ns::TapeInformation;
+
+[[noreturn]] void NoTapeFileIsOpenNR() { throw std::logic_error("No tape file is open"); }
+[[noreturn]] void CouldNotBeOpenedNR() { throw std::runtime_error("The colours file could not be opened"); }
+[[noreturn]] void WritingErrorNR() { throw std::runtime_error("Point colours file writing error"); }
+[[noreturn]] void NotFullyWrittenNR() { throw std::runtime_error("The colours file is not fully written"); }
+[[noreturn]] void ReadingErrorNR() { throw std::runtime_error("Point colours file reading error"); }
+[[noreturn]] void IncorrectHeaderNR() {
+  throw std::runtime_error("File header has an incorrect number of point colours");
+}
+[[noreturn]] void IncorrectQuantityNR() {
+  throw std::runtime_error("Incorrect number of point colours read from file");
+}
+
+// Ends the host's indication of the file operation exactly once: when the
+// work says so, or on the way out of a failure, before it is reported.
+class FinishWithUsingPointColours {
+ public:
+  FinishWithUsingPointColours() = default;
+  FinishWithUsingPointColours(FinishWithUsingPointColours const&) = delete;
+  FinishWithUsingPointColours& operator=(FinishWithUsingPointColours const&) = delete;
+  ~FinishWithUsingPointColours() { Now(); }
+  void Now() noexcept {
+    if (finished) return;
+    finished = true;
+    ImportsForMP_ns::TheImportsHandler().UIProxyFinishWithUsingPointColoursFunctionPointer()();
+  }
+
+ private:
+  bool finished = false;
+};
+
+// The new file's name while it is written; removed unless it replaced the
+// colours file.
+class TemporaryColoursFile {
+ public:
+  explicit TemporaryColoursFile(std::string colours) : colours(std::move(colours)), name(this->colours + ".saving") {}
+  TemporaryColoursFile(TemporaryColoursFile const&) = delete;
+  TemporaryColoursFile& operator=(TemporaryColoursFile const&) = delete;
+  ~TemporaryColoursFile() {
+    if (!replaced) std::remove(name.c_str());
+  }
+  std::string const& Name() const noexcept { return name; }
+  void ReplaceColoursFile() {
+    if (std::rename(name.c_str(), colours.c_str()) != 0) CouldNotBeOpenedNR();
+    replaced = true;
+  }
+
+ private:
+  std::string colours, name;
+  bool replaced = false;
+};
+
+void CheckATapeIsOpen(TapeInformation const& tape) {
+  if (tape.FileKind() == NoFile) NoTapeFileIsOpenNR();
+}
+
+void WriteColours(GZStream_ns::ogzstream& stream, TapeInformation const& tape) {
+  StreamConvenience_ns::OutputU32<char> writeU32(stream, &WritingErrorNR);
+  StreamConvenience_ns::OutputS32<char> writeS32(stream, &WritingErrorNR);
+  writeU32(static_cast<std::uint32_t>(tape.NumberOfPulses()));
+  for (auto colour = tape.DataStartColourIter(); colour != tape.DataEndColourIter(); ++colour) writeS32(*colour);
+}
+
+// Reads up to 4 bytes; false at the end of the file (a shorter fragment
+// included), a failed read raises.
+bool ReadFourBytes(GZStream_ns::igzstream& stream, std::array<std::uint8_t, 4>& bytes) {
+  stream.read(reinterpret_cast<char*>(bytes.data()), 4);
+  if (stream.bad()) ReadingErrorNR();
+  return stream.gcount() == 4;
+}
+
+std::int32_t ColourFrom(std::array<std::uint8_t, 4> const& bytes) noexcept {
+  return TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingS32ToS32(bytes);
+}
+
+// Reads the colours to the end of the file, merging equal neighbours into
+// runs; returns how many colours were read. Stops once there are more than
+// the tape has, which is already a mismatch.
+long long ReadColourRuns(GZStream_ns::igzstream& stream, long long pulses, ColourRunContainer& runs) {
+  std::array<std::uint8_t, 4> bytes{};
+  if (!ReadFourBytes(stream, bytes)) return 0;
+  std::int32_t colour = ColourFrom(bytes);
+  long long quantity = 1, count = 1;
+  while (count <= pulses && ReadFourBytes(stream, bytes)) {
+    ++count;
+    std::int32_t const next = ColourFrom(bytes);
+    if (next == colour) {
+      ++quantity;
+      continue;
+    }
+    runs.PushBack({colour, quantity});
+    colour = next;
+    quantity = 1;
+  }
+  runs.PushBack({colour, quantity});
+  return count;
+}
+
+}  // namespace
+
+void SavePointColours(TapeInformation const& tape) {
+  ImportsForMP_ns::TheImportsHandler().UIProxyStartSavingPointColoursFunctionPointer()();
+  FinishWithUsingPointColours finish;
+  CheckATapeIsOpen(tape);
+  TemporaryColoursFile file(tape.PathAndNameWithColoursFileExtention());
+  GZStream_ns::ogzstream stream(file.Name());
+  if (!stream.is_open()) CouldNotBeOpenedNR();
+  WriteColours(stream, tape);
+  stream.flush();
+  finish.Now();
+  if (stream.fail()) NotFullyWrittenNR();
+  stream.close();
+  if (stream.fail()) NotFullyWrittenNR();
+  file.ReplaceColoursFile();
+}
+
+void LoadPointColours(TapeInformation const& tape) {
+  FinishWithUsingPointColours finish;
+  CheckATapeIsOpen(tape);
+  GZStream_ns::igzstream stream(tape.PathAndNameWithColoursFileExtention());
+  if (!stream.is_open()) CouldNotBeOpenedNR();
+  ImportsForMP_ns::TheImportsHandler().UIProxyStartLoadingPointColoursFunctionPointer()();
+
+  // A file that ends inside its header is as unreadable as a damaged one.
+  std::array<std::uint8_t, 4> header{};
+  if (!ReadFourBytes(stream, header)) ReadingErrorNR();
+  long long const pulses = tape.NumberOfPulses();
+  if (TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingU32ToU32(header) != pulses) IncorrectHeaderNR();
+
+  ColourRunContainer runs;
+  long long const read = ReadColourRuns(stream, pulses, runs);
+  stream.close();
+  if (read != pulses) IncorrectQuantityNR();
+  runs.SendToGUI();
+  finish.Now();
+}
+
+}  // namespace PulseColour_ns::Private_ns

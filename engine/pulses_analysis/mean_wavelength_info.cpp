@@ -1,0 +1,32 @@
+#include "pulses_analysis/mean_wavelength_info.h"
+
+#include <cmath>
+
+namespace PulsesAnalysis_ns {
+
+namespace {
+
+// T-states of a 3.5 MHz Z80 in one sample.
+double TStatesPerSample(TapeInformation_ns::TapeInformation const& tape) noexcept {
+  constexpr double Z80ClockHz = 3500000.0;
+  return Z80ClockHz / tape.SamplingRate();
+}
+
+}  // namespace
+
+void MeanWavelengthInfo::SetMeanValues(MeanWavelengthInfoParam const& param) noexcept {
+  double const mean = param.meanWavelength;
+  double const tStates = TStatesPerSample(param.tape) * mean;
+  record.samples = mean;
+  // A wave lasts at most 1/375 s, so its T-states fit in 16 bits.
+  record.pulseTStates = static_cast<std::int16_t>(std::lround(tStates * 0.5));
+  record.waveTStates = static_cast<std::int16_t>(std::lround(tStates));
+  record.frequency = mean == 0.0 ? 0.0 : param.tape.SamplingRate() / mean;
+  record.quantity = param.quantity;
+}
+
+double MeanWavelengthInfo::SamplesInTStates(TapeInformation_ns::TapeInformation const& tape) const noexcept {
+  return TStatesPerSample(tape) * record.samples;
+}
+
+}  // namespace PulsesAnalysis_ns

@@ -1,0 +1,127 @@
+#include "specific_computers/acorn_cassette.h"
+
+#include "pulse_colour/pulse_colours.h"
+#include "pulses_analysis/mean_values_finder.h"
+#include "pulses_analysis/wave_querier.h"
+#include "specific_computers/decoder_messages.h"
+#include "specific_computers/wave_cursor.h"
+
+namespace SpecificComputers_ns {
+
+using namespace PulseColour_ns;
+using Private_ns::DecodedRuns;
+using Private_ns::WaveCursor;
+
+// Each step returns false when the range ran out of waves: decoding stops
+// there quietly and what was decoded before is still coloured.
+struct AcornCassette::State {
+  AcornCassetteConfiguration configuration;
+  PulsesAnalysis_ns::MeanValuesFinder meanFinder;
+  PulsesAnalysis_ns::WaveQuerier waveQuerier;
+  WaveCursor cursor;
+  DecodedRuns runs;
+  long long t;  // waves in a 0 bit
+
+  explicit State(AcornCassetteConfiguration const& configuration)
+      : configuration(configuration),
+        meanFinder(configuration.QueryTapeInformation()),
+        waveQuerier(configuration.QueryTapeInformation()),
+        cursor(configuration.QueryPIRange()),
+        runs(configuration.QueryTapeInformation(), configuration.QueryPIRange()),
+        t(configuration.WavesPer0Bit()) {}
+
+  bool AreLong(long long waves) const {
+    return cursor.NextWavesAre(waves, [this](std::int64_t w) { return waveQuerier.IsWaveLong(w); });
+  }
+  bool AreShort(long long waves) const {
+    return cursor.NextWavesAre(waves, [this](std::int64_t w) { return waveQuerier.IsWaveShort(w); });
+  }
+  void Take(Colour colour, long long waves) {
+    runs.Add(colour, waves);
+    cursor.Advance(waves);
+  }
+
+  void Decode();
+  bool StartBit();
+  bool DataBits(int& ones);
+  bool ParityBit(int ones);
+  bool StopBits();
+  bool AtomExtraWave();
+};
+
+void AcornCassette::State::Decode() {
+  auto const means = meanFinder.FindMeanBinaryWavelengths(configuration.QueryPIRange(),
+                                                          PulsesAnalysis_ns::ShouldFillChart::no,
+                                                          PulsesAnalysis_ns::ShouldSetBaudRate::yes);
+  waveQuerier.SetKCS1200MeanBaudRate(means.BaudRate1200());
+  while (!cursor.AtEnd()) {
+    int ones = 0;
+    if (!(StartBit() && DataBits(ones) && ParityBit(ones) && StopBits() && AtomExtraWave())) cursor.MoveToEnd();
+  }
+  runs.Send();
+}
+
+bool AcornCassette::State::StartBit() {
+  if (cursor.Remaining() < t) return false;
+  if (!AreLong(t)) Private_ns::StartBitUnreadableNR();
+  Take(StartBitColour, t);
+  return true;
+}
+
+bool AcornCassette::State::DataBits(int& ones) {
+  if (cursor.Remaining() < t) return false;
+  BitColour colour = Bit0Colour;
+  for (int bit = 0; bit < 8; ++bit) {
+    long long waves = t;
+    if (!AreLong(t)) {
+      if (cursor.Remaining() < 2 * t) return false;
+      if (!AreShort(2 * t)) Private_ns::DataBitUnreadableNR();
+      waves = 2 * t;
+      ++ones;
+    }
+    Take(colour, waves);
+    if (bit == 7) break;
+    colour = NextColour0To7(colour);
+    if (cursor.Remaining() < t) return false;
+  }
+  return true;
+}
+
+// The waves must match the parity bit the data call for.
+bool AcornCassette::State::ParityBit(int ones) {
+  SpecificComputers_ns::ParityBit const parity = configuration.QueryParityBit();
+  if (parity == ParityBit::NoParity) return true;
+  bool const expectOne = (parity == ParityBit::EvenParity) == (ones % 2 == 1);
+  long long const waves = expectOne ? 2 * t : t;
+  if (cursor.Remaining() < waves) return false;
+  if (!(expectOne ? AreShort(waves) : AreLong(waves))) Private_ns::ParityBitUnreadableNR();
+  Take(ParityBitColour, waves);
+  return true;
+}
+
+bool AcornCassette::State::StopBits() {
+  long long const waves = 2 * t * static_cast<long long>(configuration.QueryStopBit());
+  if (cursor.Remaining() < waves) return false;
+  if (!AreShort(waves)) Private_ns::StopBitUnreadableNR();
+  Take(StopBitColour, waves);
+  return true;
+}
+
+// The Atom at 300 baud ends each byte with one more short wave.
+bool AcornCassette::State::AtomExtraWave() {
+  if (configuration.QueryComputer() != Computer::Atom || !configuration.QueryTransmissionFormatIsSlow()) return true;
+  if (cursor.Remaining() < 1) return false;
+  if (!AreShort(1)) Private_ns::StopBitUnreadableNR();
+  Take(StopBitColour, 1);
+  return true;
+}
+
+AcornCassette::AcornCassette(AcornCassetteConfiguration const& configuration)
+    : state(std::make_unique<State>(configuration)) {
+  state->Decode();
+}
+AcornCassette::~AcornCassette() = default;
+AcornCassette::AcornCassette(AcornCassette&&) noexcept = default;
+AcornCassette& AcornCassette::operator=(AcornCassette&&) noexcept = default;
+
+}  // namespace SpecificComputers_ns

@@ -1,0 +1,54 @@
+// The Kansas City Standard family: a 0 bit is t long waves, a 1 bit 2t short
+// waves; a byte is a start bit, eight data bits bit 0 first, an optional
+// parity bit and one or two stop bits. The decoder measures the range's own
+// baud rate and judges each wave against it, so slow or fast recordings
+// decode alike.
+#pragma once
+
+#include <memory>
+
+#include "specific_computers/computer.h"
+#include "tape_information/tape_information.h"
+
+namespace SpecificComputers_ns {
+
+class AcornCassetteConfiguration {
+ public:
+  AcornCassetteConfiguration(TapeInformation_ns::TapeInformation const& tape,
+                             TapeInformation_ns::PulseIterRange const& range, Computer computer, ParityBit parity,
+                             StopBit stopBit, TransmissionFormat format) noexcept
+      : tape(&tape), range(range), computer(computer), parity(parity), stopBit(stopBit), format(format) {}
+
+  TapeInformation_ns::TapeInformation const& QueryTapeInformation() const noexcept { return *tape; }
+  TapeInformation_ns::PulseIterRange const& QueryPIRange() const noexcept { return range; }
+  Computer QueryComputer() const noexcept { return computer; }
+  ParityBit QueryParityBit() const noexcept { return parity; }
+  StopBit QueryStopBit() const noexcept { return stopBit; }
+  std::uint8_t WavesPer0Bit() const noexcept { return static_cast<std::uint8_t>(format); }
+  bool QueryTransmissionFormatIsSlow() const noexcept { return format == TransmissionFormat::Slow; }
+
+ private:
+  TapeInformation_ns::TapeInformation const* tape;
+  TapeInformation_ns::PulseIterRange range;
+  Computer computer;
+  ParityBit parity;
+  StopBit stopBit;
+  TransmissionFormat format;
+};
+
+class AcornCassette {
+ public:
+  // Decodes the range and sends its colours, or raises and sends nothing.
+  explicit AcornCassette(AcornCassetteConfiguration const& configuration);
+  ~AcornCassette();
+  AcornCassette(AcornCassette&&) noexcept;
+  AcornCassette& operator=(AcornCassette&&) noexcept;
+  AcornCassette(AcornCassette const&) = delete;
+  AcornCassette& operator=(AcornCassette const&) = delete;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace SpecificComputers_ns

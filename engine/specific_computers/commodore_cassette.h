@@ -1,0 +1,30 @@
+// Commodore standard files (VIC-20/64 and 16/Plus 4): every structure is two
+// waves of three lengths. A byte is a start mark (long, medium), eight data
+// bits bit 0 first (0: short, medium; 1: medium, short) and a parity bit
+// making the nine bits' 1s odd; an end mark ends the data.
+#pragma once
+
+#include <memory>
+
+#include "specific_computers/computer.h"
+#include "tape_information/tape_information.h"
+
+namespace SpecificComputers_ns {
+
+class CommodoreCassette {
+ public:
+  // Decodes the range and sends its colours, or raises and sends nothing.
+  CommodoreCassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range,
+                    Computer computer);
+  ~CommodoreCassette();
+  CommodoreCassette(CommodoreCassette&&) noexcept;
+  CommodoreCassette& operator=(CommodoreCassette&&) noexcept;
+  CommodoreCassette(CommodoreCassette const&) = delete;
+  CommodoreCassette& operator=(CommodoreCassette const&) = delete;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace SpecificComputers_ns

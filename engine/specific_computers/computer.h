@@ -1,0 +1,15 @@
+// The settings that choose a decoder's framing.
+#pragma once
+
+#include <cstdint>
+
+namespace SpecificComputers_ns {
+
+enum class Computer : std::uint8_t { BBC = 0, Atom = 1, Commodore64 = 2, CommodorePlus4 = 3 };
+enum class ParityBit : std::uint8_t { NoParity = 1, OddParity = 2, EvenParity = 3 };
+// The value is the number of stop bits.
+enum class StopBit : std::uint8_t { OneStopBit = 1, TwoStopBits = 2 };
+// The value is the number of long waves in a 0 bit.
+enum class TransmissionFormat : std::uint8_t { Fast = 1, Slow = 4 };
+
+}  // namespace SpecificComputers_ns

@@ -1,0 +1,30 @@
+// Single wave encoding: every data bit is one wave, short for 0 and long
+// for 1. The Spectrum, Amstrad and Sam Coupe send bit 7 first; the Dragon,
+// Enterprise and Jupiter Ace bit 0 first.
+#pragma once
+
+#include <memory>
+
+#include "tape_information/tape_information.h"
+
+namespace SpecificComputers_ns {
+
+class SpectrumCassette {
+ public:
+  SpectrumCassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range);
+  ~SpectrumCassette();
+  SpectrumCassette(SpectrumCassette&&) noexcept;
+  SpectrumCassette& operator=(SpectrumCassette&&) noexcept;
+  SpectrumCassette(SpectrumCassette const&) = delete;
+  SpectrumCassette& operator=(SpectrumCassette const&) = delete;
+
+  // Colours the range's waves bit 7 first, or bit 0 first, in one host call.
+  void CouplePulses7To0() const;
+  void CouplePulses0To7() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace SpecificComputers_ns

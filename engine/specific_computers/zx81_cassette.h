@@ -1,0 +1,27 @@
+// ZX81 standard files: each bit is a burst of 4 (0) or 9 (1) short waves of
+// 300 microseconds followed by a gap of 1.3 ms, bytes bit 7 first. The
+// reference is fixed, not measured.
+#pragma once
+
+#include <memory>
+
+#include "tape_information/tape_information.h"
+
+namespace SpecificComputers_ns {
+
+class ZX81Cassette {
+ public:
+  // Decodes the range and sends its colours, or raises and sends nothing.
+  ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range);
+  ~ZX81Cassette();
+  ZX81Cassette(ZX81Cassette&&) noexcept;
+  ZX81Cassette& operator=(ZX81Cassette&&) noexcept;
+  ZX81Cassette(ZX81Cassette const&) = delete;
+  ZX81Cassette& operator=(ZX81Cassette const&) = delete;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace SpecificComputers_ns

@@ -1,0 +1,119 @@
+// The eleven callbacks the engine resolves by name in this program (and the
+// optional message box), exported with C linkage.
+#include <QStringList>
+
+#include <array>
+#include <cstring>
+
+#include "application/messages.h"
+#include "application/ui_exception.h"
+#include "callbacks/callback_window.h"
+
+namespace Callbacks_ns {
+
+namespace Private_ns {
+
+constexpr std::size_t RefusalBufferSize = 400;
+constexpr int FileInfoTextCount = 12;
+constexpr std::array<std::int32_t, 3> AnalysisColours{0xFFFFFF, 0xA4A0A0, 0x000000};
+
+CallbackWindowInterface*& Window() noexcept {
+  static CallbackWindowInterface* window = nullptr;
+  return window;
+}
+
+// The engine calls back only while a command of the attached window runs.
+CallbackWindowInterface& TheWindow() noexcept { return *Window(); }
+
+// Runs work for a callback that can refuse: any failure becomes its text.
+template <typename Work>
+char const* Refusable(Work&& work) noexcept {
+  try {
+    work();
+    return nullptr;
+  } catch (HostApplication_ns::UIException const& failure) {
+    return StoreRefusal(failure.Text().toUtf8());
+  } catch (std::exception const& failure) {
+    return StoreRefusal(QByteArray(failure.what()));
+  }
+}
+
+}  // namespace Private_ns
+
+void AttachWindow(CallbackWindowInterface* window) noexcept { Private_ns::Window() = window; }
+
+void DetachWindow(CallbackWindowInterface const* window) noexcept {
+  if (Private_ns::Window() == window) Private_ns::Window() = nullptr;
+}
+
+std::int32_t AnalysisBarColour(WaveCategory category) noexcept {
+  auto const index = static_cast<std::int8_t>(category);
+  return index == ShortWaveCategory || index == MediumWaveCategory ? Private_ns::AnalysisColours[index]
+                                                                   : Private_ns::AnalysisColours[2];
+}
+
+char const* StoreRefusal(QByteArray const& utf8Text) noexcept {
+  static std::array<char, Private_ns::RefusalBufferSize> buffer{};
+  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8Text.size()), buffer.size() - 1);
+  // Back off continuation bytes so that a character is never cut in half.
+  if (length < static_cast<std::size_t>(utf8Text.size()))
+    while (length > 0 && (static_cast<unsigned char>(utf8Text[static_cast<qsizetype>(length)]) & 0xC0) == 0x80) --length;
+  std::memcpy(buffer.data(), utf8Text.constData(), length);
+  buffer[length] = '\0';
+  return buffer.data();
+}
+
+}  // namespace Callbacks_ns
+
+using Callbacks_ns::Private_ns::TheWindow;
+
+extern "C" {
+
+int32_t UIPointColour(int64_t point) noexcept { return TheWindow().PointColour(point); }
+
+void UIStartSavingPointColours(void) noexcept { TheWindow().ShowPointColourStatus(QStringLiteral("SAVING COLOURS")); }
+
+void UIStartLoadingPointColours(void) noexcept {
+  TheWindow().ShowPointColourStatus(QStringLiteral("LOADING COLOURS"));
+}
+
+void UIFinishWithUsingPointColours(void) noexcept { TheWindow().HidePointColourStatus(); }
+
+void UISetColourToPoints(const PulseRange* range, int32_t colour) noexcept {
+  TheWindow().SetColourToPoints(range->Start, range->End, colour);
+}
+
+void UISetColourSequenceToPoints(int64_t firstPoint, const ColourRunsView* runs) noexcept {
+  TheWindow().SetColourSequenceToPoints(firstPoint, *runs);
+}
+
+void UIStartDataLoading(void) noexcept { TheWindow().StartDataLoading(); }
+
+void UIStepProgressBar(void) noexcept { TheWindow().StepProgressBar(); }
+
+const char* UISetNewFileInfo(const char* const* texts, bool obsoleteInformation) noexcept {
+  return Callbacks_ns::Private_ns::Refusable([&] {
+    QStringList copies;
+    for (int index = 0; index < Callbacks_ns::Private_ns::FileInfoTextCount; ++index)
+      copies.append(QString::fromUtf8(texts[index]));
+    TheWindow().SetNewFileInfo(copies, obsoleteInformation);
+  });
+}
+
+const char* UIEnterValueOnMeanValuesChart(int64_t wavelength, int32_t count, WaveCategory category) noexcept {
+  return Callbacks_ns::Private_ns::Refusable([&] {
+    TheWindow().EnterValueOnMeanValuesChart(wavelength, count, Callbacks_ns::AnalysisBarColour(category));
+  });
+}
+
+const char* UIEnterValueInChart(int64_t pulseLength) noexcept {
+  return Callbacks_ns::Private_ns::Refusable([&] { TheWindow().EnterValueInChart(pulseLength); });
+}
+
+void UIShowMessage(const char* text) noexcept {
+  // Warnings may come before any command runs (while binding), so they go
+  // straight to a message box rather than through the window.
+  HostMessages_ns::ShowWarning(QString::fromUtf8(text));
+}
+
+}  // extern "C"

@@ -1,0 +1,58 @@
+#include "commands/conversion_commands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include "application/ui_exception.h"
+#include "main_window/main_window.h"
+#include "main_window/number_boxes.h"
+#include "platform/instance_lock.h"
+
+namespace Commands_ns::Private_ns {
+
+using HostApplication_ns::UIException;
+
+void OpenWAVFilesCommand::DoExecute() {
+  auto const lock = HostPlatform_ns::InstanceLock::Take(QApplication::applicationName().toStdString());
+  if (!lock) throw UIException(QStringLiteral("This function is running with another instance"));
+  try {
+    ConvertChosenFiles();
+  } catch (...) {
+    HideProgress();
+    throw;
+  }
+}
+
+void OpenWAVFilesCommand::ConvertChosenFiles() {
+  auto& page = window.CSWCreator();
+  if (page.signatureEdit->text().isEmpty()) throw UIException(QStringLiteral("Signature must be set"));
+  QStringList const files = window.ChooseWAVFiles();
+  if (files.isEmpty()) return;
+  bool const removePhaseShift = page.removePhaseShiftCheckBox->isChecked();
+  if (removePhaseShift) {
+    page.pSKProgressBar->setVisible(true);
+    page.removingPhaseShiftLabel->setVisible(true);
+    window.repaint();
+  }
+  QByteArray const signature = page.signatureEdit->text().toUtf8();
+  for (QString const& file : files) {
+    auto const low = static_cast<std::int16_t>(MainWindow_ns::NumberInBox(*page.lowFrequencyMaskEdit));
+    auto const high = static_cast<std::int16_t>(MainWindow_ns::NumberInBox(*page.highFrequencyMaskEdit));
+    HostApplication_ns::RaiseIfEngineFailed(
+        entry(file.toUtf8().constData(), low, high, removePhaseShift ? 1 : 0, signature.constData()));
+  }
+  HideProgress();
+  QApplication::beep();
+}
+
+void OpenWAVFilesCommand::HideProgress() {
+  auto& page = window.CSWCreator();
+  page.removingPhaseShiftLabel->setVisible(false);
+  page.pSKProgressBar->setValue(0);
+  page.pSKProgressBar->setVisible(false);
+}
+
+}  // namespace Commands_ns::Private_ns

@@ -1,0 +1,75 @@
+#include "commands/opening_commands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "application/messages.h"
+#include "application/ui_exception.h"
+#include "commands/command_index.h"
+#include "main_window/main_window.h"
+
+namespace Commands_ns::Private_ns {
+
+namespace {
+
+// Steps shared by both ways of opening: the engine loads the tape and fills
+// the window, then the colours are read. A missing colours file is normal
+// (a tape opened for the first time) and leaves the entered colours; one
+// that cannot be read keeps the tape and warns, without touching the file.
+void OpenTape(MainWindow_ns::MainWindow& window, OpenTapeEntry entry, std::string const& path) {
+  try {
+    FileOpeningResult const result = entry(path.c_str());
+    HostApplication_ns::RaiseIfEngineFailed(result.errorMessage);
+    QApplication::beep();
+    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(ColoursFileOf(path))))) {
+      try {
+        window.RunCommand(LoadPointColours);
+      } catch (HostApplication_ns::UIException const& unreadable) {
+        HostMessages_ns::ShowWarning(unreadable.Text());
+      }
+    }
+    window.AfterFileOpened(result.fileKind);
+  } catch (...) {
+    window.AbandonFile();
+    throw;
+  }
+}
+
+}  // namespace
+
+std::string PathFromArguments(std::vector<std::string> const& arguments) {
+  std::string path;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    if (index > 0) path += ' ';
+    path += arguments[index];
+  }
+  return path;
+}
+
+std::string ColoursFileOf(std::string const& tapePath) {
+  if (tapePath.size() < 3) return tapePath;
+  return tapePath.substr(0, tapePath.size() - 3) + "col";
+}
+
+void InitialFileOpenCommand::Execute() {
+  if (window.Arguments().empty()) {
+    window.ReenableWindow();
+    return;
+  }
+  OpenTape(window, entry, PathFromArguments(window.Arguments()));
+}
+
+void CSWOrTAPFileOpenCommand::Execute() {
+  window.setEnabled(false);
+  QString const chosen = window.ChooseTapeFile();
+  if (chosen.isEmpty()) {
+    window.ReenableWindow();
+    return;
+  }
+  std::string const path = chosen.toUtf8().toStdString();
+  window.ResetForNewFile();
+  OpenTape(window, entry, path);
+}
+
+}  // namespace Commands_ns::Private_ns

@@ -1,0 +1,51 @@
+// The window's binding of the engine: the library is loaded by file name,
+// its version must be 44.0 exactly, it is handed this program's handle so
+// that it resolves the callbacks, and the 45 entry points the commands use
+// are resolved once, by name, in a fixed order.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "taprocore.h"
+#include "engine_binding/entry_points.h"
+
+namespace EngineBinding_ns {
+
+inline constexpr char const* EngineFileName = "libTaprocore.so";
+
+struct EntryPoints {
+#define TAPROLUX_ENTRY_POINT_MEMBER(name) decltype(&::name) name = nullptr;
+  TAPROLUX_FOR_EACH_ENTRY_POINT(TAPROLUX_ENTRY_POINT_MEMBER)
+#undef TAPROLUX_ENTRY_POINT_MEMBER
+};
+
+class EngineImports {
+ public:
+  // Runs every binding step; a failure raises the standard exception with
+  // its fixed text, leaving the library (if loaded) for the caller to unload
+  // through Module().
+  explicit EngineImports(std::string libraryFileName);
+  ~EngineImports();
+  EngineImports(EngineImports const&) = delete;
+  EngineImports& operator=(EngineImports const&) = delete;
+
+  void Bind();
+  EntryPoints const& Entries() const noexcept;
+  std::string const& LibraryFileName() const noexcept;
+  // The loaded library, null before loading or after ForgetModule().
+  void* Module() const noexcept;
+  void ForgetModule() noexcept;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl;
+};
+
+// The one binding of the process, made on the first call (later calls load
+// nothing and return the same table). Any failure is shown with a full stop
+// added and ends the process with exit code 0.
+EntryPoints const& TheEngineImports(char const* libraryFileName = EngineFileName);
+
+}  // namespace EngineBinding_ns

@@ -1,0 +1,50 @@
+#include "main_window/chart_series.h"
+
+#include <algorithm>
+
+namespace MainWindow_ns {
+
+std::int64_t PulseSeries::Count() const { return static_cast<std::int64_t>(lengths.size()); }
+double PulseSeries::Value(std::int64_t bar) const { return static_cast<double>(Length(bar)); }
+std::int32_t PulseSeries::Colour(std::int64_t bar) const { return colours[static_cast<std::size_t>(bar)]; }
+QString PulseSeries::Label(std::int64_t bar) const { return QString::number(bar); }
+std::int64_t PulseSeries::Length(std::int64_t bar) const { return lengths[static_cast<std::size_t>(bar)]; }
+
+void PulseSeries::Reserve(std::int64_t bars) {
+  if (bars <= 0) return;
+  lengths.reserve(static_cast<std::size_t>(bars));
+  colours.reserve(static_cast<std::size_t>(bars));
+}
+
+void PulseSeries::Append(std::int64_t length) {
+  lengths.push_back(length);
+  colours.push_back(EnteredPulseColour);
+}
+
+void PulseSeries::SetColour(std::int64_t first, std::int64_t end, std::int32_t colour) {
+  first = std::max<std::int64_t>(first, 0);
+  end = std::min(end, Count());
+  if (first >= end) return;
+  std::fill(colours.begin() + first, colours.begin() + end, colour);
+}
+
+void PulseSeries::Clear() {
+  // Released, not only emptied: the next tape may be much smaller.
+  std::vector<std::int64_t>().swap(lengths);
+  std::vector<std::int32_t>().swap(colours);
+}
+
+std::int64_t AnalysisSeries::Count() const { return static_cast<std::int64_t>(bars.size()); }
+double AnalysisSeries::Value(std::int64_t bar) const { return bars[static_cast<std::size_t>(bar)].count; }
+std::int32_t AnalysisSeries::Colour(std::int64_t bar) const { return bars[static_cast<std::size_t>(bar)].colour; }
+QString AnalysisSeries::Label(std::int64_t bar) const {
+  return QString::number(bars[static_cast<std::size_t>(bar)].wavelength);
+}
+
+void AnalysisSeries::Append(std::int64_t wavelength, std::int32_t count, std::int32_t colour) {
+  bars.push_back({wavelength, count, colour});
+}
+
+void AnalysisSeries::Clear() { bars.clear(); }
+
+}  // namespace MainWindow_ns

@@ -1,0 +1,52 @@
+// The window's two chart series, kept in plain arrays. The pulse series is
+// the only store of point colours: bar i is point i, its colour the point's.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "charts/bar_series.h"
+
+namespace MainWindow_ns {
+
+inline constexpr std::int32_t EnteredPulseColour = 0x00FFFF;
+
+class PulseSeries final : public Charts_ns::BarSeriesInterface {
+ public:
+  std::int64_t Count() const override;
+  double Value(std::int64_t bar) const override;
+  std::int32_t Colour(std::int64_t bar) const override;
+  QString Label(std::int64_t bar) const override;
+
+  std::int64_t Length(std::int64_t bar) const;
+  void Reserve(std::int64_t bars);
+  void Append(std::int64_t length);
+  void SetColour(std::int64_t first, std::int64_t end, std::int32_t colour);
+  void Clear();
+
+ private:
+  // 12 bytes a pulse: its length and its colour.
+  std::vector<std::int64_t> lengths;
+  std::vector<std::int32_t> colours;
+};
+
+class AnalysisSeries final : public Charts_ns::BarSeriesInterface {
+ public:
+  std::int64_t Count() const override;
+  double Value(std::int64_t bar) const override;
+  std::int32_t Colour(std::int64_t bar) const override;
+  QString Label(std::int64_t bar) const override;
+
+  void Append(std::int64_t wavelength, std::int32_t count, std::int32_t colour);
+  void Clear();
+
+ private:
+  struct Bar {
+    std::int64_t wavelength;
+    std::int32_t count;
+    std::int32_t colour;
+  };
+  std::vector<Bar> bars;
+};
+
+}  // namespace MainWindow_ns

@@ -1,0 +1,155 @@
+// The one window of Taprolux: the "Open file..." button, the range panel and
+// eight pages. It assembles the pages, owns the state they share (the chart
+// series, the bookmark, the tape's sample count, the command set) and offers
+// the operations the commands use.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "callbacks/callback_window.h"
+#include "commands/command_index.h"
+#include "main_window/chart_series.h"
+#include "main_window/pages/about_page.h"
+#include "main_window/pages/colour_coder_page.h"
+#include "main_window/pages/csw_creator_page.h"
+#include "main_window/pages/file_summary_page.h"
+#include "main_window/pages/mean_wave_page.h"
+#include "main_window/pages/pulses_chart_page.h"
+#include "main_window/pages/range_panel.h"
+#include "main_window/pages/searcher_page.h"
+#include "main_window/pages/tzx_page.h"
+
+class QColorDialog;
+class QFileDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace Commands_ns {
+class CommandSet;
+}
+
+namespace MainWindow_ns {
+
+struct WindowOptions {
+  std::vector<std::string> arguments;  // as the program received them
+  std::string engineFileName;
+};
+
+class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInterface {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(WindowOptions options, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Pages and the controls above them.
+  RangePanel& Range() const { return *rangePanel; }
+  FileSummaryPage& Summary() const { return *fileSummaryPage; }
+  PulsesChartPage& PulsesPage() const { return *pulsesChartPage; }
+  ColourCoderPage& ColourCoder() const { return *colourCoderPage; }
+  MeanWavePage& MeanWaves() const { return *meanWavePage; }
+  SearcherPage& Searcher() const { return *searcherPage; }
+  TZXPage& TZX() const { return *tzxPage; }
+  CSWCreatorPage& CSWCreator() const { return *cswCreatorPage; }
+  AboutPage& About() const { return *aboutPage; }
+  PulseSeries& Pulses() { return pulses; }
+  AnalysisSeries& Analysis() { return analysis; }
+  std::vector<std::string> const& Arguments() const { return options.arguments; }
+  std::int64_t Bookmark() const { return bookmark; }
+  std::int64_t TotalSamples() const { return totalSamples; }
+
+  QPushButton* openCSWOrTAPFileButton;
+  QLabel* loadingLabel;
+  QProgressBar* loadingProgressBar;
+  QTabWidget* mainPageControl;
+  QFileDialog* cSWfileOpenDialog;
+  QFileDialog* wAVFileOpenDialog;
+  QFileDialog* tZXFileOpenDialog;
+  QColorDialog* specialColorDialog;
+  QTimer* initialTriggerTimer;
+
+  // The dialogs, run modally; empty (or none) when cancelled.
+  QString ChooseTapeFile();
+  QString ChooseTZXFile();
+  QStringList ChooseWAVFiles();
+  std::optional<QColor> ChooseSpecialColour();
+
+  // Operations the commands use.
+  ::PulseRange ReadRange() const;
+  std::int64_t FirstPointOfPage() const;
+  void ShowPageOfPoint(std::int64_t point);
+  void ShowTime(double seconds);
+  void ResetForNewFile();
+  void AbandonFile();
+  void ClearFileSummary();
+  void AfterFileOpened(TapeFileKind kind);
+  void SetFileControlsEnabled(bool enabled);
+  bool IsRangeValid() const;
+  void ClearRangeFigures();
+  void ReenableWindow();
+  void PrepareAnalysisDisplay();
+  // Runs a command; its failures are the caller's (the hook reports them).
+  void RunCommand(Commands_ns::CommandIndex index);
+  // The application's exception hook: shows the failure and makes the
+  // window usable again.
+  void ReportFailure(QString const& text);
+
+  // The callbacks' effects.
+  std::int32_t PointColour(std::int64_t point) const override;
+  void ShowPointColourStatus(QString const& status) override;
+  void HidePointColourStatus() override;
+  void SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) override;
+  void SetColourSequenceToPoints(std::int64_t first, ColourRunsView const& runs) override;
+  void StartDataLoading() override;
+  void StepProgressBar() override;
+  void SetNewFileInfo(QStringList const& texts, bool obsoleteInformation) override;
+  void EnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32_t count, std::int32_t colour) override;
+  void EnterValueInChart(std::int64_t pulseLength) override;
+
+ private:
+  void BuildWindow();
+  void BuildDialogs();
+  void ConnectHandlers();
+  void ConnectCommandButtons();
+  void ConnectPaging();
+  void ConnectNumberBoxes();
+  void StartUp();
+  void RunGuardedCommand(Commands_ns::CommandIndex index);
+  void CheckRangeBox(QLineEdit& box, QString const& failure);
+  void CheckBoxBelow(QLineEdit& box, std::int64_t limit, char const* resetText, QString const& failure);
+  void MovePages(std::int64_t pages);
+  void ShowLoadingProgress();
+  void ReadSettings();
+  void WriteSettings() const;
+
+  WindowOptions options;
+  PulseSeries pulses;
+  AnalysisSeries analysis;
+  RangePanel* rangePanel;
+  FileSummaryPage* fileSummaryPage;
+  PulsesChartPage* pulsesChartPage;
+  ColourCoderPage* colourCoderPage;
+  MeanWavePage* meanWavePage;
+  SearcherPage* searcherPage;
+  TZXPage* tzxPage;
+  CSWCreatorPage* cswCreatorPage;
+  AboutPage* aboutPage;
+  std::unique_ptr<Commands_ns::CommandSet> commands;
+  std::int64_t bookmark = 1;
+  std::int64_t totalSamples = 0;
+  // Loading progress: the pulse count from the summary and the last
+  // whole percent shown, so a long load repaints at most about 100 times.
+  std::int64_t expectedPulses = 0;
+  int shownPercent = -1;
+};
+
+}  // namespace MainWindow_ns

@@ -1,0 +1,84 @@
+// What the engine's callbacks do to the window.
+#include <QLabel>
+#include <QProgressBar>
+
+#include "main_window/main_window.h"
+#include "main_window/number_boxes.h"
+
+namespace MainWindow_ns {
+
+namespace {
+
+constexpr int PathIndex = 0;
+constexpr int PercentComplete = 100;
+
+}  // namespace
+
+std::int32_t MainWindow::PointColour(std::int64_t point) const { return pulses.Colour(point); }
+
+void MainWindow::ShowPointColourStatus(QString const& status) {
+  // Called inside a long file operation with no event loop running.
+  ColourCoder().pointColourFileLabel->setText(status);
+  ColourCoder().pointColourFileLabel->setVisible(true);
+  repaint();
+}
+
+void MainWindow::HidePointColourStatus() { ColourCoder().pointColourFileLabel->setVisible(false); }
+
+void MainWindow::SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) {
+  pulses.SetColour(first, end, colour);
+  PulsesPage().pulsesChart->SeriesChanged();
+}
+
+void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView const& runs) {
+  std::int64_t position = first;
+  for (std::int64_t run = 0; run < runs.count; ++run) {
+    pulses.SetColour(position, position + runs.runs[run].quantity, runs.runs[run].colour);
+    position += runs.runs[run].quantity;
+  }
+  PulsesPage().pulsesChart->SeriesChanged();
+}
+
+void MainWindow::StartDataLoading() {
+  loadingLabel->setText(QStringLiteral("LOADING DATA"));
+  loadingLabel->repaint();
+}
+
+void MainWindow::StepProgressBar() {
+  QProgressBar& bar = *CSWCreator().pSKProgressBar;
+  // Past its maximum the bar starts again from 0.
+  bar.setValue(bar.value() >= bar.maximum() ? bar.minimum() : bar.value() + 1);
+  bar.repaint();
+}
+
+void MainWindow::SetNewFileInfo(QStringList const& texts, bool obsoleteInformation) {
+  Summary().obsoleteInformationLabel->setVisible(obsoleteInformation);
+  Summary().ShowPath(texts.value(PathIndex));
+  for (int index = 1; index < FileSummaryPage::TextCount; ++index) Summary().ShowText(index, texts.value(index));
+  // The pulse count comes before the pulses: room for all of them at once,
+  // and the measure of the loading progress.
+  expectedPulses = NumberFromText(texts.value(FileSummaryPage::PulsesIndex));
+  pulses.Reserve(expectedPulses);
+  shownPercent = -1;
+}
+
+void MainWindow::EnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32_t count, std::int32_t colour) {
+  analysis.Append(wavelength, count, colour);
+}
+
+void MainWindow::EnterValueInChart(std::int64_t pulseLength) {
+  pulses.Append(pulseLength);
+  ShowLoadingProgress();
+}
+
+void MainWindow::ShowLoadingProgress() {
+  if (expectedPulses <= 0) return;
+  auto const percent = static_cast<int>(std::min<std::int64_t>(PercentComplete, pulses.Count() * PercentComplete / expectedPulses));
+  if (percent == shownPercent) return;
+  shownPercent = percent;
+  loadingProgressBar->setValue(percent);
+  loadingProgressBar->setVisible(true);
+  loadingProgressBar->repaint();
+}
+
+}  // namespace MainWindow_ns

@@ -1,0 +1,64 @@
+#include "main_window/number_boxes.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace MainWindow_ns {
+
+QLineEdit* MakeNumberBox(NumberBoxMask const& mask, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setInputMask(QString::fromLatin1(mask.inputMask));
+  box->setText(QString::fromLatin1(mask.startText));
+  box->setAlignment(Qt::AlignRight);
+  QFontMetrics const metrics(box->font());
+  box->setFixedWidth(metrics.horizontalAdvance(QString::fromLatin1(mask.startText)) + 24);
+  return box;
+}
+
+std::int64_t NumberFromText(QString const& displayed) {
+  std::int64_t value = 0;
+  for (QChar const character : displayed) {
+    if (character == QLatin1Char('.')) break;
+    value = value * 10 + (character.isDigit() ? character.digitValue() : 0);
+  }
+  return value;
+}
+
+double SecondsFromText(QString const& displayed) {
+  QString digits;
+  for (QChar const character : displayed)
+    digits += character.isDigit() || character == QLatin1Char('.') ? character : QLatin1Char('0');
+  return digits.toDouble();
+}
+
+std::int64_t NumberInBox(QLineEdit const& box) { return NumberFromText(box.displayText()); }
+double SecondsInBox(QLineEdit const& box) { return SecondsFromText(box.displayText()); }
+
+QString PaddedPoint(std::int64_t point) { return QStringLiteral("%1").arg(point, 8, 10, QLatin1Char('0')); }
+
+QString ShortestDecimal(double value) {
+  std::array<char, 64> buffer{};
+  auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+QString SecondsViewingText(double seconds) {
+  double const minutes = std::trunc(seconds / 60.0);
+  double const remainder = seconds - 60.0 * minutes;
+  QString const leadingZero = remainder < 10.0 ? QStringLiteral("0") : QString();
+  return QStringLiteral("%1 : %2%3")
+      .arg(static_cast<qlonglong>(minutes), 2, 10, QLatin1Char('0'))
+      .arg(leadingZero)
+      .arg(remainder, 0, 'f', 8);
+}
+
+void SetTextQuietly(QLineEdit& box, QString const& text) {
+  QSignalBlocker const detached(box);
+  box.setText(text);
+}
+
+}  // namespace MainWindow_ns

@@ -1,0 +1,71 @@
+#include "main_window/pages/csw_creator_page.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "main_window/number_boxes.h"
+#include "main_window/widget_helpers.h"
+
+namespace MainWindow_ns {
+
+namespace {
+
+constexpr int LongestSignature = 150;
+constexpr char const* HighFilterStart = "3600";
+constexpr char const* LowFilterStart = "1000";
+
+}  // namespace
+
+CSWCreatorPage::CSWCreatorPage(QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  highFrequencyMaskEdit = MakeNumberBox(FrequencyMask, this);
+  highFrequencyMaskEdit->setText(QString::fromLatin1(HighFilterStart));
+  lowFrequencyMaskEdit = MakeNumberBox(FrequencyMask, this);
+  lowFrequencyMaskEdit->setText(QString::fromLatin1(LowFilterStart));
+  form->addRow(QStringLiteral("High frequency filter:"), highFrequencyMaskEdit);
+  form->addRow(QStringLiteral("Low frequency filter:"), lowFrequencyMaskEdit);
+  column->addLayout(form);
+  column->addWidget(MakeNote(
+      QStringLiteral("For Spectrum tapes a low frequency filter of 600 and a high frequency filter of 4000 is suitable.  "
+                     "For Acorn tapes a low frequency filter of 1000 and a high frequency filter of 3600 is suitable."),
+      this));
+
+  auto* signatureForm = new QFormLayout;
+  signatureEdit = new QLineEdit(this);
+  signatureEdit->setMaxLength(LongestSignature);
+  signatureForm->addRow(QStringLiteral("Creator's signature for files;"), signatureEdit);
+  column->addLayout(signatureForm);
+
+  removePhaseShiftCheckBox = new QCheckBox(QStringLiteral("Remove Phase Shift"), this);
+  column->addWidget(removePhaseShiftCheckBox);
+  column->addWidget(MakeNote(QStringLiteral("WAV files should have been lowpass filtered as described in the how to "
+                                            "record document if removing phase shift."),
+                             this));
+  column->addWidget(MakeNote(QStringLiteral("This will use the range frequency filter and creator's signature.  This "
+                                            "will also use phase shift keying if specified."),
+                             this));
+  column->addWidget(MakeNote(
+      QStringLiteral("Phase shift keying is required if you recorded with an amplifier that applies a phase shift to "
+                     "waves.  It may be that all of these amplifiers apply a +90 degree shift so the size of the shift "
+                     "removed is set to -90.  "),
+      this));
+  openWAVFilesButton = MakeButton(QStringLiteral("&Select and convert WAV files..."), this);
+  column->addWidget(openWAVFilesButton, 0, Qt::AlignLeft);
+  removingPhaseShiftLabel = MakeAlertLabel(QStringLiteral("REMOVING PHASE SHIFT"), this);
+  removingPhaseShiftLabel->setVisible(false);
+  column->addWidget(removingPhaseShiftLabel);
+  pSKProgressBar = new QProgressBar(this);
+  pSKProgressBar->setRange(0, 100);
+  pSKProgressBar->setValue(0);
+  pSKProgressBar->setVisible(false);
+  column->addWidget(pSKProgressBar);
+  column->addStretch(1);
+}
+
+}  // namespace MainWindow_ns

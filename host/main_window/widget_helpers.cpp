@@ -1,0 +1,47 @@
+#include "main_window/widget_helpers.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace MainWindow_ns {
+
+QPushButton* MakeButton(QString const& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeAlertLabel(QString const& caption, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  label->setPalette(palette);
+  return label;
+}
+
+QLabel* MakeNote(QString const& caption, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+QFrame* MakeSeparator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption) {
+  QPushButton* button = MakeButton(QString::fromUtf8(caption), parent);
+  button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+  layout->addWidget(button);
+  return button;
+}
+
+}  // namespace MainWindow_ns

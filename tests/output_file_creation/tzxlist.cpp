@@ -1,0 +1,50 @@
+#include "tzxlist.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "run_program.h"
+
+namespace TZXPeer_ns {
+
+namespace {
+
+std::string Trimmed(std::string const& line) {
+  auto const first = line.find_first_not_of(" \t");
+  auto const last = line.find_last_not_of(" \t\r");
+  return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+}
+
+std::vector<ListedBlock> SplitIntoBlocks(std::string const& text) {
+  std::vector<ListedBlock> blocks;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::string const trimmed = Trimmed(line);
+    if (trimmed.starts_with("--= Block #")) {
+      blocks.emplace_back();
+    } else if (!blocks.empty() && !trimmed.empty() && !trimmed.starts_with("Total tape duration")) {
+      blocks.back().lines.push_back(trimmed);
+      if (trimmed.starts_with("Block type 0x")) blocks.back().type = std::stoi(trimmed.substr(13, 2), nullptr, 16);
+    }
+  }
+  return blocks;
+}
+
+}  // namespace
+
+bool ListedBlock::Has(std::string const& line) const {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<int> Listing::Types() const {
+  std::vector<int> types;
+  for (auto const& block : blocks) types.push_back(block.type);
+  return types;
+}
+
+Listing ListTZX(std::string const& path) {
+  auto const run = TestSupport_ns::RunProgram(TZXLIST_PROGRAM, {path});
+  return Listing{run.exitCode, run.standardOutput + run.standardError, SplitIntoBlocks(run.standardOutput)};
+}
+
+}  // namespace TZXPeer_ns

@@ -1,0 +1,26 @@
+// Debian's tzxlist (fuse-emulator-utils), the peer that reads what we write:
+// its listing split into blocks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TZXPeer_ns {
+
+struct ListedBlock {
+  int type = -1;                   // from "Block type 0x.."
+  std::vector<std::string> lines;  // every line of the block, trimmed
+  bool Has(std::string const& line) const;
+};
+
+struct Listing {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr, for failure messages
+  std::vector<ListedBlock> blocks;
+  std::vector<int> Types() const;
+};
+
+// Runs tzxlist on the file.
+Listing ListTZX(std::string const& path);
+
+}  // namespace TZXPeer_ns

@@ -1,0 +1,92 @@
+// The time questions, through the exports, on small tapes whose answers are
+// easy to work out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tape_generator.h"
+#include "tape_opening.h"
+
+namespace {
+
+using namespace TapeGenerator_ns;
+using TestHost_ns::TheEngine;
+using TestSupport_ns::TapeOpening;
+
+// Three pulses of 100 samples at 100 samples a second: one second each.
+class ThreeOneSecondPulses : public testing::Test {
+ protected:
+  void SetUp() override {
+    CSWOptions options;
+    options.samplingRate = 100;
+    ASSERT_EQ(TapeOpening::MessageOf(opening.Open("t.csw", MakeCSW({100, 100, 100}, options))), "");
+  }
+  TapeOpening opening;
+};
+
+TEST_F(ThreeOneSecondPulses, FindPointAtTimeGivesThePointStartingAtOrAfterIt) {
+  struct Case {
+    double seconds;
+    std::int64_t point;
+  };
+  for (Case c : {Case{0.0, 0}, Case{0.5, 1}, Case{1.0, 1}, Case{1.01, 2}, Case{2.5, 3}, Case{3.0, 3}}) {
+    EXPECT_EQ(TheEngine().TimeQuerierFindPointAtTime(c.seconds), c.point) << c.seconds;
+  }
+}
+
+TEST_F(ThreeOneSecondPulses, FindPointAtSampleCountsSamples) {
+  struct Case {
+    std::int64_t sample;
+    std::int64_t point;
+  };
+  for (Case c : {Case{0, 0}, Case{1, 1}, Case{100, 1}, Case{101, 2}, Case{299, 3}, Case{300, 3}}) {
+    EXPECT_EQ(TheEngine().TimeQuerierFindPointAtSample(c.sample), c.point) << c.sample;
+  }
+}
+
+TEST_F(ThreeOneSecondPulses, CheckTimeIsInRangeCoversZeroToTheTotal) {
+  EXPECT_TRUE(TheEngine().TimeQuerierCheckTimeIsInRange(0.0));
+  EXPECT_TRUE(TheEngine().TimeQuerierCheckTimeIsInRange(3.0));
+  EXPECT_FALSE(TheEngine().TimeQuerierCheckTimeIsInRange(3.01));
+  EXPECT_FALSE(TheEngine().TimeQuerierCheckTimeIsInRange(-0.01));
+}
+
+TEST_F(ThreeOneSecondPulses, DurationsSumThePulses) {
+  EXPECT_EQ(TheEngine().TimeQuerierDurationBeforePoint(0), 0.0);
+  EXPECT_EQ(TheEngine().TimeQuerierDurationBeforePoint(2), 2.0);
+  EXPECT_EQ(TheEngine().TimeQuerierDurationBeforePoint(3), 3.0);
+  PulseRange const range{1, 3};
+  SecondsAndSamples const duration = TheEngine().TimeQuerierDurationInSecondsAndSamples(&range);
+  EXPECT_EQ(duration.seconds, 2.0);
+  EXPECT_EQ(duration.samples, 200);
+  PulseRange const empty{2, 2};
+  EXPECT_EQ(TheEngine().TimeQuerierDurationInSecondsAndSamples(&empty).samples, 0);
+}
+
+TEST(TimeQuerier, EmptyTapeHoldsOnlyTimeZero) {
+  TapeOpening opening;
+  EXPECT_EQ(TapeOpening::MessageOf(opening.Open("x.tz", {})), "Not a valid filename and extention");
+  EXPECT_TRUE(TheEngine().TimeQuerierCheckTimeIsInRange(0.0));
+  EXPECT_FALSE(TheEngine().TimeQuerierCheckTimeIsInRange(0.001));
+  EXPECT_EQ(TheEngine().TimeQuerierFindPointAtTime(0.0), 0);
+}
+
+// A TAP file counts clock cycles: past about 36 minutes the sample number no
+// longer fits 32 bits, and the search must still find the point.
+TEST(TimeQuerier, FindsSamplesBeyond32BitsInALongTAPFile) {
+  constexpr int LongWaves = 140;  // 0xFFFFFF cycles each: 2348810100 in all
+  Bytes data;
+  for (int i = 0; i < LongWaves; ++i) data.insert(data.end(), {0x00, 0xFF, 0xFF, 0xFF});
+  TapeOpening opening;
+  ASSERT_EQ(TapeOpening::MessageOf(opening.Open("long.tap", MakeTAPFromDataBytes(data))), "");
+  std::int64_t const total = std::int64_t{LongWaves} * 0xFFFFFF;
+  EXPECT_EQ(TestHost_ns::Host().fileInfo.at(2), std::to_string(total));
+  EXPECT_EQ(TheEngine().TimeQuerierFindPointAtSample(total), 2 * LongWaves);
+  EXPECT_EQ(TheEngine().TimeQuerierFindPointAtSample(total - 8388608), 2 * LongWaves - 1);
+  EXPECT_EQ(TheEngine().TimeQuerierFindPointAtSample(std::int64_t{1} << 31), 257);
+  double const seconds = static_cast<double>(total) / 985248.0;
+  EXPECT_GT(seconds, 36 * 60.0);
+  EXPECT_EQ(TheEngine().TimeQuerierFindPointAtTime(seconds), 2 * LongWaves);
+}
+
+}  // namespace
