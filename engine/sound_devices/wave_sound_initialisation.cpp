@@ -38,7 +38,8 @@ constexpr int smallest8BitSample = -128, largest8BitSample = 127;
 [[noreturn]] void NoSamplesNR() { throw std::runtime_error("The WAV file hasn't got samples"); }
 
 [[noreturn]] void SamplingRateTooHighNR() {
-  throw std::length_error("The WAV file sampling rate is more than " + std::to_string(largestSamplingRate));
+  static_assert(largestSamplingRate == 2147483647);
+  throw std::length_error("The WAV file sampling rate is more than 2147483647");
 }
 
 namespace {

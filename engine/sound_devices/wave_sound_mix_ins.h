@@ -50,7 +50,8 @@ class WaveSoundReadingMixIn : public virtual WaveSoundBaseMixIn {
  protected:
   int GetNextSampleAllSampleSizes();
   int GetNext8BitSample();
-  int PeekAtNextSampleWith(int (WaveSoundReadingMixIn::*read)());
+  // Reads the next sample as DoGetNextSample would and goes back.
+  int PeekAtNextSampleSized(bool only8Bits);
   // 8-bit samples are stored offset by 128; the copy adds it back.
   void DoFullRewindConcreteClassPart() override;
 };
@@ -63,8 +64,7 @@ class WaveSoundTemplateReadingMixIn : public virtual WaveSoundReadingMixIn {
   bool SamplesRestrictedTo8Bits() const noexcept override { return only8Bits; }
   int DoGetNextSample() override { return only8Bits ? GetNext8BitSample() : GetNextSampleAllSampleSizes(); }
   int DoPeekAtNextSample() override {
-    return PeekAtNextSampleWith(only8Bits ? &WaveSoundReadingMixIn::GetNext8BitSample
-                                          : &WaveSoundReadingMixIn::GetNextSampleAllSampleSizes);
+    return PeekAtNextSampleSized(only8Bits);
   }
 };
 

@@ -28,9 +28,9 @@ int WaveSoundReadingMixIn::GetNextSampleAllSampleSizes() {
   }
 }
 
-int WaveSoundReadingMixIn::PeekAtNextSampleWith(int (WaveSoundReadingMixIn::*read)()) {
+int WaveSoundReadingMixIn::PeekAtNextSampleSized(bool only8Bits) {
   std::streampos const position = ReadPosition();
-  int const value = (this->*read)();
+  int const value = only8Bits ? GetNext8BitSample() : GetNextSampleAllSampleSizes();
   if (!Finished()) SetReadPosition(position);
   return value;
 }
