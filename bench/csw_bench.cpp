@@ -7,7 +7,6 @@
 // blocks: pilot, sync, data, a second of hiss), runs each program three
 // times in turn and reports the best times and their ratio.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "run_program.h"
 
 namespace {
@@ -87,9 +87,8 @@ void WriteRecording(std::string const& path, double minutes) {
 }
 
 double SecondsToRun(std::string const& program, std::vector<std::string> const& arguments) {
-  auto const start = std::chrono::steady_clock::now();
-  auto const run = TestSupport_ns::RunProgram(program, arguments);
-  double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  TestSupport_ns::ProgramRun run;
+  double const seconds = Bench_ns::SecondsOf([&] { run = TestSupport_ns::RunProgram(program, arguments); });
   if (run.exitCode != 0) std::fprintf(stderr, "%s failed: %s\n", program.c_str(), run.standardError.c_str());
   return seconds;
 }
