@@ -15,8 +15,15 @@ namespace Commands_ns::Private_ns {
 
 using HostApplication_ns::UIException;
 
+namespace {
+
+// Named after the program's title, so every running copy shares it.
+constexpr char const* ConversionLockName = "Taprolux";
+
+}  // namespace
+
 void OpenWAVFilesCommand::DoExecute() {
-  auto const lock = HostPlatform_ns::InstanceLock::Take(QApplication::applicationName().toStdString());
+  auto const lock = HostPlatform_ns::InstanceLock::Take(ConversionLockName);
   if (!lock) throw UIException(QStringLiteral("This function is running with another instance"));
   try {
     ConvertChosenFiles();

@@ -76,9 +76,8 @@ void MainWindow::ShowLoadingProgress() {
   auto const percent = static_cast<int>(std::min<std::int64_t>(PercentComplete, pulses.Count() * PercentComplete / expectedPulses));
   if (percent == shownPercent) return;
   shownPercent = percent;
-  loadingProgressBar->setValue(percent);
   loadingProgressBar->setVisible(true);
-  loadingProgressBar->repaint();
+  loadingProgressBar->setValue(percent);  // repaints at once when the bar changes
 }
 
 }  // namespace MainWindow_ns

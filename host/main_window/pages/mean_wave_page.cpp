@@ -20,7 +20,7 @@ constexpr std::array<char const*, 3> WaveBoxTitles{"Short wave", "Medium wave", 
 QLabel* AddFigure(QGridLayout* grid, int row, QString const& caption, QWidget* parent) {
   grid->addWidget(new QLabel(caption, parent), row, 0);
   auto* value = new QLabel(parent);
-  value->setMinimumWidth(70);
+  value->setMinimumWidth(120);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   grid->addWidget(value, row, 1);
   return value;
@@ -55,18 +55,26 @@ MeanWavePage::MeanWavePage(Charts_ns::BarSeriesInterface const& analysis, QWidge
   top->addStretch(1);
   column->addLayout(top);
 
+  // The baud rates on one line above the three wave boxes, so that every
+  // figure has room for its full decimal form.
   statisticsGroup = new QGroupBox(QStringLiteral("Mean Wave Statistics"), this);
-  auto* boxes = new QHBoxLayout(statisticsGroup);
+  auto* statistics = new QVBoxLayout(statisticsGroup);
   auto* baud = new QGroupBox(QStringLiteral("Baud rates"), statisticsGroup);
-  auto* baudGrid = new QGridLayout(baud);
-  baudRate300Label = AddFigure(baudGrid, 0, QStringLiteral("KCS (Bd):"), baud);
-  baudRate1200Label = AddFigure(baudGrid, 1, QStringLiteral("Acorn/MSX (Bd):"), baud);
-  baudGrid->setRowStretch(2, 1);
-  boxes->addWidget(baud);
+  auto* baudRow = new QHBoxLayout(baud);
+  baudRow->addWidget(new QLabel(QStringLiteral("KCS (Bd):"), baud));
+  baudRate300Label = new QLabel(baud);
+  baudRow->addWidget(baudRate300Label, 1);
+  baudRow->addWidget(new QLabel(QStringLiteral("Acorn/MSX (Bd):"), baud));
+  baudRate1200Label = new QLabel(baud);
+  baudRow->addWidget(baudRate1200Label, 1);
+  statistics->addWidget(baud);
+  auto* boxes = new QHBoxLayout;
   for (std::size_t which = 0; which < waveBoxes.size(); ++which) {
     waveBoxes[which] = MakeWaveBox(WaveBoxTitles[which], statisticsGroup);
-    boxes->addWidget(waveBoxes[which].box);
+    boxes->addWidget(waveBoxes[which].box, 1);
   }
+  statistics->addLayout(boxes);
+  statisticsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   column->addWidget(statisticsGroup);
 
   analysisChart = new Charts_ns::BarChart(
@@ -75,6 +83,7 @@ MeanWavePage::MeanWavePage(Charts_ns::BarSeriesInterface const& analysis, QWidge
       AnalysisBars, this);
   analysisChart->setVisible(false);
   column->addWidget(analysisChart, 1);
+  column->addStretch(0);  // takes the room while the chart is hidden
 
   auto* paging = new QHBoxLayout;
   analysisChartBack50Button = MakeButton(QStringLiteral("&Back 50"), this);

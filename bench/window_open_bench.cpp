@@ -1,0 +1,107 @@
+// Opens a tape of ten million pulses in the real window, as from the
+// command line, and reports: the engine's own open time in the same run
+// (the callbacks then only count), before the window opens the tape (its
+// memory still untouched) and after; start to first chart page painted;
+// paging 200 pages at a time across the tape; and peak memory.
+// Run: build/bin/window_open_bench [pulses]   (QT_QPA_PLATFORM=offscreen)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTabWidget>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "application/taprolux_application.h"
+#include "callbacks/callback_window.h"
+#include "engine_binding/engine_imports.h"
+#include "main_window/main_window.h"
+#include "tape_generator.h"
+
+namespace {
+
+// A window that keeps nothing: the engine's own time is what is left.
+class CountingWindow final : public Callbacks_ns::CallbackWindowInterface {
+ public:
+  std::int32_t PointColour(std::int64_t) const override { return 0x00FFFF; }
+  void ShowPointColourStatus(QString const&) override {}
+  void HidePointColourStatus() override {}
+  void SetColourToPoints(std::int64_t, std::int64_t, std::int32_t) override {}
+  void SetColourSequenceToPoints(std::int64_t, ColourRunsView const&) override {}
+  void StartDataLoading() override {}
+  void StepProgressBar() override {}
+  void SetNewFileInfo(QStringList const&, bool) override {}
+  void EnterValueOnMeanValuesChart(std::int64_t, std::int32_t, std::int32_t) override {}
+  void EnterValueInChart(std::int64_t) override { ++pulses; }
+  std::int64_t pulses = 0;
+};
+
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(MainWindow_ns::MainWindow& window) : window(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && window.Pulses().Count() > 0 && paintedAt < 0) paintedAt = clock.nsecsElapsed();
+    return QObject::eventFilter(watched, event);
+  }
+  MainWindow_ns::MainWindow& window;
+  QElapsedTimer clock;
+  qint64 paintedAt = -1;
+};
+
+double Milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostApplication_ns::TaproluxApplication application(argc, argv);
+  std::int64_t const count = argc > 1 ? std::atoll(argv[1]) : 10000000;
+  TapeGenerator_ns::TemporaryDirectory folder;
+  TapeGenerator_ns::Pulses pulses(static_cast<std::size_t>(count));
+  for (std::size_t index = 0; index < pulses.size(); ++index) pulses[index] = 9 + static_cast<std::int64_t>(index % 17);
+  std::string const tape = TapeGenerator_ns::WriteTapeFile(folder, "long.csw", TapeGenerator_ns::MakeCSW(pulses));
+  pulses = {};
+
+  auto engineOnly = [&tape](char const* when) {
+    CountingWindow counting;
+    Callbacks_ns::AttachWindow(&counting);
+    QElapsedTimer clock;
+    clock.start();
+    FileOpeningResult const result =
+        EngineBinding_ns::TheEngineImports(TAPROCORE_LIBRARY_PATH).TapeInformationProcessFileOpening(tape.c_str());
+    std::printf("engine's own open time, %s: %.0f ms (%lld pulses%s)\n", when, Milliseconds(clock.nsecsElapsed()),
+                static_cast<long long>(counting.pulses), result.errorMessage ? ", failed" : "");
+  };
+  engineOnly("first");
+
+  MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
+  FirstPaint firstPaint(window);
+  window.PulsesPage().pulsesChart->installEventFilter(&firstPaint);
+  firstPaint.clock.start();
+  window.mainPageControl->setCurrentWidget(&window.PulsesPage());
+  window.show();
+  while (firstPaint.paintedAt < 0) QTest::qWait(1);
+  std::printf("pulses in the window: %lld\n", static_cast<long long>(window.Pulses().Count()));
+  std::printf("start to first page painted: %.0f ms (includes the 100 ms start-up delay)\n",
+              Milliseconds(firstPaint.paintedAt));
+
+  QElapsedTimer paging;
+  paging.start();
+  int moves = 0;
+  auto* chart = window.PulsesPage().pulsesChart;
+  while (chart->Page() < chart->PageCount()) {
+    chart->SetPage(chart->Page() + 200);
+    chart->repaint();
+    ++moves;
+  }
+  std::printf("paging 200 pages: %.3f ms a move (%d moves, each with its time query and a paint)\n",
+              Milliseconds(paging.nsecsElapsed()) / moves, moves);
+  engineOnly("again after the window");
+  Callbacks_ns::AttachWindow(&window);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory: %.0f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}

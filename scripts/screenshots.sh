@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds, opens a tape (the demonstration tape unless one is given) in the
+# real window under a virtual display, and saves a picture of every page
+# into build/screenshots/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+tape=${1:-$top/demo/demo.csw}
+bash "$top/scripts/install-deps.sh"
+bash "$top/scripts/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+out="$top/build/screenshots"
+mkdir -p "$out"
+# A private copy of the tape, so its colours file is never touched.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$tape" "$work/"
+colours="${tape%???}col"
+[ -f "$colours" ] && cp "$colours" "$work/"
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x900x24" \
+  "$top/build/release/bin/screenshot_tour" "$work/$(basename "$tape")" "$out"

@@ -1,0 +1,483 @@
+// The window bound to the real engine, driven through its widgets as a user
+// would: opening synthesized tapes, the range figures, going to times and
+// samples, colouring, statistics, searches, point colours, TZX writing and
+// WAV conversion.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <set>
+
+#include "engine_binding/engine_imports.h"
+#include "family_encoders.h"
+#include "main_window/number_boxes.h"
+#include "platform/instance_lock.h"
+#include "run_program.h"
+#include "tape_generator.h"
+#include "wav_writer.h"
+#include "window_driver.h"
+
+using namespace HostTest_ns;
+using FamilyEncoders_ns::EncodedTape;
+using FamilyEncoders_ns::Segment;
+using MainWindow_ns::PaddedPoint;
+
+namespace {
+
+constexpr double SamplingRate = 44100.0;
+// The fixed meanings of the palette.
+constexpr std::int32_t EnteredColour = 0x00FFFF;
+constexpr std::int32_t CarrierToneColour = 0x808080;
+constexpr std::int32_t DataStartMarkColour = 0x808000;
+constexpr std::int32_t DataEndMarkColour = 0xF0CAA6;
+constexpr std::int32_t SequenceOfPulsesColour = 0x000080;
+
+// A Spectrum ROM block of a few bytes: pilot, sync, data, a pause.
+EncodedTape SpectrumTape() {
+  FamilyEncoders_ns::SpectrumBlockOptions options;
+  options.pilotPulses = 400;
+  return FamilyEncoders_ns::EncodeSpectrumBlock({0xFF, 0x12, 0x34, 0x56, 0xA5}, SamplingRate, options);
+}
+
+using FamilyEncoders_ns::Bytes;
+Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3};
+
+// Each decoding button with a recording of its family.
+struct DecoderButton {
+  char const* name;
+  QPushButton* MainWindow_ns::ColourCoderPage::*button;
+  EncodedTape (*encode)();
+};
+
+template <FamilyEncoders_ns::KCSFormat const& Format>
+EncodedTape KCSTape() {
+  return FamilyEncoders_ns::EncodeKCSBytes(KnownBytes, SamplingRate, Format);
+}
+template <FamilyEncoders_ns::CommodoreMachine Machine>
+EncodedTape CommodoreTape() {
+  return FamilyEncoders_ns::EncodeCommodoreFile(KnownBytes, Machine, SamplingRate);
+}
+
+using Page = MainWindow_ns::ColourCoderPage;
+DecoderButton const DecoderButtons[] = {
+    {"Spectrum", &Page::twoWaveData7To0CoupleButton,
+     [] { return FamilyEncoders_ns::EncodeSpectrumBlock(KnownBytes, SamplingRate); }},
+    {"Dragon / Enterprise", &Page::twoWaveData0To7CoupleButton,
+     [] { return FamilyEncoders_ns::EncodeLeastSignificantFirstBlock(KnownBytes, SamplingRate); }},
+    {"ZX81", &Page::zX81ColourButton, [] { return FamilyEncoders_ns::EncodeZX81Bytes(KnownBytes, SamplingRate); }},
+    {"Commodore 64", &Page::commodore64ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore64>},
+    {"Commodore 16", &Page::commodorePlus4ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore16>},
+    {"BBC 1200", &Page::bBC1200ColourButton, KCSTape<FamilyEncoders_ns::BBC1200Format>},
+    {"KCS", &Page::bBC300ColourButton, KCSTape<FamilyEncoders_ns::KCS300Format>},
+    {"Atom 300", &Page::atom300ColourButton, KCSTape<FamilyEncoders_ns::Atom300Format>},
+    {"Atom 1200", &Page::atom1200ColourButton, KCSTape<FamilyEncoders_ns::Atom1200Format>},
+    {"MSX", &Page::mSXColourButton, KCSTape<FamilyEncoders_ns::MSXFormat>},
+    {"8E1", &Page::evenParityColourButton, KCSTape<FamilyEncoders_ns::EvenParityFormat>},
+    {"8O1", &Page::oddParityColourButton, KCSTape<FamilyEncoders_ns::OddParityFormat>},
+};
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+  Q_OBJECT
+
+  TemporarySettings settings;
+  TapeGenerator_ns::TemporaryDirectory folder;
+  EncodedTape spectrum = SpectrumTape();
+  std::string cswPath;
+  std::unique_ptr<ModalResponder> responder;
+  std::unique_ptr<MainWindow_ns::MainWindow> window;
+
+  void OpenThroughDialog(std::string const& path) {
+    responder->QueueFiles({QString::fromStdString(path)});
+    Click(window->openCSWOrTAPFileButton);
+  }
+  void SelectRange(std::int64_t first, std::int64_t last) {
+    window->Range().firstEdit->setText(PaddedPoint(first));
+    window->Range().lastEdit->setText(PaddedPoint(last));
+  }
+  void SelectSegment(Segment const& segment) { SelectRange(segment.start, segment.end - 1); }
+  std::vector<std::int32_t> Colours(Segment const& segment) const {
+    std::vector<std::int32_t> colours;
+    for (std::int64_t point = segment.start; point < segment.end; ++point) colours.push_back(window->PointColour(point));
+    return colours;
+  }
+  static bool AllOf(std::vector<std::int32_t> const& colours, std::int32_t colour) {
+    return std::all_of(colours.begin(), colours.end(), [colour](std::int32_t each) { return each == colour; });
+  }
+  QString SummaryValue(int index) const { return window->Summary().PairOf(index).value->text(); }
+
+ private slots:
+  void initTestCase() {
+    cswPath = TapeGenerator_ns::WriteTapeFile(folder, "spectrum.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
+  }
+  void init() {
+    responder = std::make_unique<ModalResponder>();
+    window = WindowWithEngine({cswPath});
+  }
+  void cleanup() {
+    window.reset();
+    QCOMPARE(responder->TakeMessages(), QStringList());
+  }
+
+  void opening_from_the_command_line_shows_the_tape() {
+    QCOMPARE(window->Pulses().Count(), static_cast<std::int64_t>(spectrum.pulses.size()));
+    QCOMPARE(window->Pulses().Length(0), spectrum.pulses[0]);
+    QCOMPARE(SummaryValue(1), QStringLiteral("44100"));
+    QCOMPARE(SummaryValue(4), QString::number(spectrum.pulses.size()));
+    QCOMPARE(window->Summary().polarityLabel->text(), QStringLiteral("Even points are positive pulses"));
+    QVERIFY(window->Summary().PairOf(10).caption->isHidden());  // no machine type in a CSW file
+    QCOMPARE(window->Summary().inputFileMemo->toPlainText().split(QLatin1Char('\n')).last(), QStringLiteral("spectrum.csw"));
+    QVERIFY(!window->PulsesPage().pulsesChart->isHidden());
+    QCOMPARE(window->PulsesPage().pulsesChart->AxisMaximum(), 100.0);
+    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
+    QVERIFY(AllOf(Colours({0, window->Pulses().Count()}), EnteredColour));
+    // The one binding of the process: asking again loads nothing new.
+    QCOMPARE(&EngineBinding_ns::TheEngineImports(), &EngineBinding_ns::TheEngineImports());
+  }
+
+  void a_path_with_spaces_arrives_in_pieces() {
+    std::string const spaced = folder.File("two words.csw");
+    TapeGenerator_ns::WriteFile(spaced, TapeGenerator_ns::MakeCSW({100, 100, 50, 50}));
+    window.reset();
+    window = WindowWithEngine({folder.File("two"), "words.csw"});
+    QCOMPARE(window->Pulses().Count(), 4);
+  }
+
+  void opening_a_TAP_file_through_the_dialog() {
+    TapeGenerator_ns::TAPOptions options;
+    options.version = 1;
+    std::string const tap = TapeGenerator_ns::WriteTapeFile(
+        folder, "commodore.tap", TapeGenerator_ns::MakeTAP({400, 400, 600, 600}, options));
+    OpenThroughDialog(tap);
+    QCOMPARE(window->Pulses().Count(), 4);
+    QCOMPARE(window->PulsesPage().pulsesChart->AxisMaximum(), 1000.0);
+    QVERIFY(!window->Summary().PairOf(10).caption->isHidden());  // machine type
+    QVERIFY(window->Summary().PairOf(7).caption->isHidden());    // no encoding application
+    QCOMPARE(window->Bookmark(), 1);
+  }
+
+  void a_failed_opening_leaves_no_tape() {
+    std::string const broken = TapeGenerator_ns::WriteTapeFile(folder, "broken.csw", {'n', 'o', 't'});
+    OpenThroughDialog(broken);
+    QCOMPARE(responder->TakeMessages().size(), 1);
+    QCOMPARE(window->Pulses().Count(), 0);
+    QVERIFY(window->Summary().inputFileMemo->isHidden());
+    QVERIFY(!window->Range().firstEdit->isEnabled());
+    QVERIFY(window->isEnabled());
+  }
+
+  void colours_files_when_opening_data() {
+    QTest::addColumn<QByteArray>("coloursFile");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("none yet: opens quietly") << QByteArray() << 0;
+    QTest::newRow("unreadable: opens with a warning") << QByteArray("not a colours file") << 1;
+  }
+
+  void colours_files_when_opening() {
+    QFETCH(QByteArray, coloursFile);
+    QFETCH(int, warnings);
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "fresh.csw", TapeGenerator_ns::MakeCSW({30, 30, 60, 60}));
+    if (!coloursFile.isEmpty())
+      TapeGenerator_ns::WriteFile(own.File("fresh.col"), TapeGenerator_ns::Bytes(coloursFile.begin(), coloursFile.end()));
+    OpenThroughDialog(tape);
+    QCOMPARE(responder->TakeMessages().size(), warnings);
+    QCOMPARE(window->Pulses().Count(), 4);
+    QVERIFY(AllOf(Colours({0, 4}), EnteredColour));
+    if (!coloursFile.isEmpty()) {
+      auto const after = TapeGenerator_ns::ReadFile(own.File("fresh.col"));
+      QCOMPARE(QByteArray(reinterpret_cast<char const*>(after.data()), static_cast<qsizetype>(after.size())), coloursFile);
+    }
+  }
+
+  void opening_restores_the_colours_written_before() {
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "kept.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
+    OpenThroughDialog(tape);
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(spectrum.pilot);
+    Click(window->ColourCoder().carrierToneColourButton);
+    Click(window->ColourCoder().savePointColoursButton);
+    OpenThroughDialog(cswPath);
+    QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
+    OpenThroughDialog(tape);
+    QVERIFY(AllOf(Colours(spectrum.pilot), CarrierToneColour));
+    QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
+  }
+
+  void range_figures() {
+    SelectRange(0, 0);
+    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("1"));
+    QCOMPARE(window->Range().totalWavesInRangeLabel->text(), QStringLiteral("0.5"));
+    QCOMPARE(window->Range().totalBytesLabel->text(), QStringLiteral("0.0625"));
+    QCOMPARE(window->Range().samplesInRangeLabel->text(), QString::number(spectrum.pulses[0]));
+    SelectRange(0, 11);
+    QCOMPARE(window->Range().totalWavesInRangeLabel->text(), QStringLiteral("6"));
+    SelectRange(5, 3);
+    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
+  }
+
+  void going_to_times_and_samples() {
+    std::int64_t samples = 0;
+    for (std::size_t point = 0; point < 120; ++point) samples += spectrum.pulses[point];
+    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    TypeInto(window->PulsesPage().sampleMaskEdit, QStringLiteral("%1").arg(samples, 10, 10, QLatin1Char('0')));
+    Click(window->PulsesPage().goToSampleButton);
+    QCOMPARE(window->PulsesPage().pulsesChart->Page(), 3);  // point 120
+    QVERIFY(window->PulsesPage().timeLabel->text().startsWith(QStringLiteral("00 : 00.")));
+    TypeInto(window->PulsesPage().timeMaskEdit, QStringLiteral("0000.00000"));
+    Click(window->PulsesPage().goToTimeButton);
+    QCOMPARE(window->PulsesPage().pulsesChart->Page(), 1);
+    QCOMPARE(window->PulsesPage().timeLabel->text(), QStringLiteral("00 : 00.00000000"));
+    TypeInto(window->PulsesPage().timeMaskEdit, QStringLiteral("9999.99999"));
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Go to seconds edit box value out of range")});
+    QCOMPARE(window->PulsesPage().timeMaskEdit->displayText(), QStringLiteral("0000.00000"));
+  }
+
+  void colouring_by_meaning_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("carrier tone") << "carrier" << CarrierToneColour;
+    QTest::newRow("data start mark") << "sync" << DataStartMarkColour;
+    QTest::newRow("data end mark") << "end" << DataEndMarkColour;
+    QTest::newRow("sequence of pulses") << "sequence" << SequenceOfPulsesColour;
+    QTest::newRow("special colour") << "special" << 0x3366CC;
+  }
+
+  void colouring_by_meaning() {
+    QFETCH(QString, button);
+    QFETCH(int, colour);
+    auto const& coder = window->ColourCoder();
+    std::map<QString, QPushButton*> const buttons{{"carrier", coder.carrierToneColourButton},
+                                                  {"sync", coder.syncColourButton},
+                                                  {"end", coder.endMarkColourButton},
+                                                  {"sequence", coder.sequenceOfPulsesColourButton},
+                                                  {"special", coder.specialColourButton}};
+    SelectSegment(spectrum.pilot);
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    responder->QueueColour(Charts_ns::ColourFromBGR(colour));
+    Click(buttons.at(button));
+    QVERIFY(AllOf(Colours(spectrum.pilot), colour));
+    QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
+    // Back to gap, the colour pulses enter with.
+    Click(coder.gapColourButton);
+    QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
+  }
+
+  void cancelling_the_special_colour_changes_nothing() {
+    SelectSegment(spectrum.pilot);
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    responder->QueueColour(std::nullopt);
+    Click(window->ColourCoder().specialColourButton);
+    QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
+  }
+
+  void decoding_colours_bits_and_a_failure_colours_nothing() {
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectRange(spectrum.data.start, spectrum.data.end - 2);  // an odd count of pulses
+    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    QStringList const messages = responder->TakeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(!messages.first().isEmpty());
+    QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
+    SelectSegment(spectrum.data);
+    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    auto const colours = Colours(spectrum.data);
+    QCOMPARE(colours.front(), 0x0000FF);  // bit 7 first
+    QCOMPARE(std::set<std::int32_t>(colours.begin(), colours.end()).size(), std::size_t(8));
+  }
+
+  void every_decoding_button_data() {
+    QTest::addColumn<int>("family");
+    for (std::size_t family = 0; family < std::size(DecoderButtons); ++family)
+      QTest::newRow(DecoderButtons[family].name) << static_cast<int>(family);
+  }
+
+  void every_decoding_button() {
+    QFETCH(int, family);
+    DecoderButton const& decoder = DecoderButtons[family];
+    EncodedTape const tape = decoder.encode();
+    TapeGenerator_ns::TemporaryDirectory own;
+    OpenThroughDialog(TapeGenerator_ns::WriteTapeFile(own, "family.csw", TapeGenerator_ns::MakeCSW(tape.pulses)));
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(tape.data);
+    Click(window->ColourCoder().*decoder.button);
+    QCOMPARE(responder->TakeMessages(), QStringList());
+    auto const data = Colours(tape.data);
+    // Bits take the colours of their positions, eight of them at least.
+    QVERIFY(std::set<std::int32_t>(data.begin(), data.end()).size() >= 8);
+    QVERIFY(AllOf(Colours({0, tape.data.start}), EnteredColour));
+  }
+
+  void point_colours_are_written_and_read_back() {
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(spectrum.pilot);
+    Click(window->ColourCoder().carrierToneColourButton);
+    Click(window->ColourCoder().savePointColoursButton);
+    Click(window->ColourCoder().gapColourButton);
+    QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
+    Click(window->ColourCoder().loadPointColoursButton);
+    QVERIFY(AllOf(Colours(spectrum.pilot), CarrierToneColour));
+    QVERIFY(window->ColourCoder().pointColourFileLabel->isHidden());
+    std::remove((cswPath.substr(0, cswPath.size() - 3) + "col").c_str());
+  }
+
+  void mean_waves_fill_their_boxes() {
+    auto& page = window->MeanWaves();
+    window->mainPageControl->setCurrentWidget(&page);
+    SelectSegment(spectrum.data);
+    Click(page.mean1WavesButton);
+    QVERIFY(!page.waveBoxes[0].samples->text().isEmpty());
+    QVERIFY(!page.baudRate300Label->text().isEmpty());
+    QVERIFY(!page.analysisChart->isHidden());
+    QVERIFY(window->Analysis().Count() > 0);
+    Click(page.mean2WavesButton);
+    QVERIFY(!page.waveBoxes[0].quantity->text().isEmpty());
+    QVERIFY(page.waveBoxes[1].quantity->text().isEmpty());
+    QVERIFY(!page.waveBoxes[2].quantity->text().isEmpty());
+    SelectRange(spectrum.pilot.start, spectrum.data.end - 1);  // pilot, zero and one waves
+    Click(page.mean3WavesButton);
+    QVERIFY(!page.waveBoxes[1].quantity->text().isEmpty());
+    QVERIFY(page.baudRate300Label->text().isEmpty());
+    // One pulse is no wave at all: the boxes say so, and the engine's text is shown.
+    SelectRange(spectrum.data.start, spectrum.data.start);
+    Click(page.mean2WavesButton);
+    QCOMPARE(responder->TakeMessages().size(), 1);  // the engine's text
+    for (QLabel* label : {page.baudRate300Label, page.baudRate1200Label, page.waveBoxes[0].frequency,
+                          page.waveBoxes[2].quantity})
+      QCOMPARE(label->text(), QStringLiteral("Not found"));
+    QVERIFY(page.waveBoxes[1].quantity->text().isEmpty());
+  }
+
+  void finding_gaps_and_pulses() {
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectRange(0, spectrum.pause.start - 1);
+    Click(window->ColourCoder().carrierToneColourButton);
+    window->mainPageControl->setCurrentWidget(&window->Searcher());
+    Click(window->Searcher().findGapButton);  // from page 2: the pause
+    QCOMPARE(window->PulsesPage().pulsesChart->Page(), Charts_ns::PageOfBar(spectrum.pause.start));
+    window->PulsesPage().pulsesChart->SetPage(1);
+    window->mainPageControl->setCurrentWidget(&window->Searcher());
+    TypeInto(window->Searcher().searchingSmallerThanMaskEdit, QStringLiteral("010"));
+    TypeInto(window->Searcher().searchingGreaterThanMaskEdit, QStringLiteral("200"));
+    Click(window->Searcher().findPulseButton);  // the first pulse outside 10..200 samples after page 1
+    std::int64_t const found = (window->PulsesPage().pulsesChart->Page() - 1) * 50;
+    QVERIFY(found >= 50);
+    QVERIFY(responder->TakeMessages().isEmpty());
+  }
+
+  void a_TZX_file_gets_every_block() {
+    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    SelectSegment(spectrum.pilot);
+    Click(window->ColourCoder().carrierToneColourButton);
+    SelectSegment(spectrum.sync);
+    Click(window->ColourCoder().syncColourButton);
+    SelectSegment(spectrum.data);
+    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    auto& tzx = window->TZX();
+    window->mainPageControl->setCurrentWidget(&tzx);
+    std::string const tzxPath = folder.File("written.tzx");
+    responder->QueueFiles({QString::fromStdString(tzxPath)});
+    Click(tzx.tZXOpenBitBtn);
+    QVERIFY(tzx.tZXCloseFileBitBtn->isEnabled());
+    QVERIFY(!tzx.tZXOpenBitBtn->isEnabled());
+    QVERIFY(tzx.tZXGapButton->isEnabled());
+    tzx.tZXTextDescriptionEdit->setText(QStringLiteral("Written by the window test"));
+    Click(tzx.tZXTextDescriptionButton);
+    for (QPushButton* button : {tzx.tZXStopTheTapeButton, tzx.tZXStop48KButton, tzx.tZXAppendAHighSignalLevelButton,
+                                tzx.tZXAppendALowSignalLevelButton})
+      Click(button);
+    SelectRange(0, spectrum.pause.end - 1);
+    Click(tzx.tZXBlock11Button);
+    SelectSegment(spectrum.pilot);
+    Click(tzx.tZXPureToneButton);
+    SelectSegment(spectrum.sync);
+    Click(tzx.tZXSequenceOfPulsesButton);
+    SelectSegment(spectrum.data);
+    Click(tzx.tZXBigEndianPureDataButton);
+    Click(tzx.tZXLittleEndianPureDataButton);
+    SelectSegment(spectrum.pause);
+    Click(tzx.tZXGapButton);
+    QCOMPARE(responder->TakeMessages(), QStringList());
+    Click(tzx.tZXCloseFileBitBtn);
+    QVERIFY(tzx.tZXOpenBitBtn->isEnabled());
+    QVERIFY(!tzx.tZXGapButton->isEnabled());
+    auto const listed = TestSupport_ns::RunProgram("/usr/bin/tzxlist", {tzxPath});
+    QCOMPARE(listed.exitCode, 0);
+    QString const listing = QString::fromStdString(listed.standardOutput);
+    for (char const* block : {"Text Description", "Stop Tape", "Set Signal Level", "Turbo Speed Data", "Pure Tone",
+                              "Pulse Sequence", "Pure Data", "Pause"})
+      QVERIFY2(listing.contains(QLatin1String(block)), block);
+    QVERIFY(listing.contains(QStringLiteral("Written by the window test")));
+  }
+
+  void converting_WAV_files_data() {
+    QTest::addColumn<bool>("removePhaseShift");
+    QTest::newRow("as recorded") << false;
+    QTest::newRow("removing the phase shift") << true;
+  }
+
+  void converting_WAV_files() {
+    QFETCH(bool, removePhaseShift);
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::vector<double> samples;
+    for (int wave = 0; wave < 400; ++wave)
+      for (int sample = 0; sample < 40; ++sample) samples.push_back(sample < 20 ? 0.8 : -0.8);
+    std::string const wav = own.File("recording.wav");
+    TestSupport_ns::WriteWav(wav, samples);
+    auto& page = window->CSWCreator();
+    window->mainPageControl->setCurrentWidget(&page);
+    page.removePhaseShiftCheckBox->setChecked(removePhaseShift);
+    page.signatureEdit->clear();
+    Click(page.openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Signature must be set")});
+    page.signatureEdit->setText(QStringLiteral("Window test"));
+    responder->QueueFiles({QString::fromStdString(wav)});
+    Click(page.openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages(), QStringList());
+    QVERIFY(page.pSKProgressBar->isHidden());
+    QVERIFY(page.removingPhaseShiftLabel->isHidden());
+    OpenThroughDialog(own.File("recording.csw"));
+    QCOMPARE(window->Summary().PairOf(8).value->text(), QStringLiteral("Window test"));
+    QVERIFY(window->Pulses().Count() > 700);
+  }
+
+  void a_failed_file_stops_the_conversion_there() {
+    TapeGenerator_ns::TemporaryDirectory own;
+    std::vector<double> samples;
+    for (int wave = 0; wave < 200; ++wave)
+      for (int sample = 0; sample < 40; ++sample) samples.push_back(sample < 20 ? 0.8 : -0.8);
+    TestSupport_ns::WriteWav(own.File("a.wav"), samples);
+    TapeGenerator_ns::WriteFile(own.File("b.wav"), {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
+    TestSupport_ns::WriteWav(own.File("c.wav"), samples);
+    auto& page = window->CSWCreator();
+    window->mainPageControl->setCurrentWidget(&page);
+    page.signatureEdit->setText(QStringLiteral("Window test"));
+    responder->QueueFiles({QString::fromStdString(own.File("a.wav")), QString::fromStdString(own.File("b.wav")),
+                           QString::fromStdString(own.File("c.wav"))});
+    Click(page.openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages().size(), 1);
+    QVERIFY(QFileInfo::exists(QString::fromStdString(own.File("a.csw"))));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(own.File("c.csw"))));
+    QVERIFY(page.pSKProgressBar->isHidden());
+    QVERIFY(window->isEnabled());
+  }
+
+  void one_conversion_at_a_time() {
+    auto const held = HostPlatform_ns::InstanceLock::Take("Taprolux");
+    QVERIFY(held != nullptr);
+    window->mainPageControl->setCurrentWidget(&window->CSWCreator());
+    window->CSWCreator().signatureEdit->setText(QStringLiteral("Window test"));
+    Click(window->CSWCreator().openWAVFilesButton);
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("This function is running with another instance")});
+  }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"

@@ -1,0 +1,38 @@
+// Opens a tape in the real window, bound to the real engine, and saves a
+// picture of every page into a folder: screenshot_tour <tape> <folder>.
+// Run under a real display (scripts/screenshots.sh starts Xvfb).
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "application/taprolux_application.h"
+#include "main_window/main_window.h"
+#include "main_window/number_boxes.h"
+#include "modal_responder.h"
+#include "window_driver.h"
+
+int main(int argc, char** argv) {
+  HostApplication_ns::TaproluxApplication application(argc, argv);
+  if (argc != 3) return 2;
+  HostTest_ns::ModalResponder responder;
+  auto window = HostTest_ns::WindowWithEngine({argv[1]});
+  QDir const folder(QString::fromLocal8Bit(argv[2]));
+  // A range over the start of the tape, and its wave statistics.
+  window->Range().lastEdit->setText(MainWindow_ns::PaddedPoint(std::min<std::int64_t>(window->Pulses().Count() - 1, 7999)));
+  window->mainPageControl->setCurrentWidget(&window->MeanWaves());
+  QTest::mouseClick(window->MeanWaves().mean2WavesButton, Qt::LeftButton);
+  window->PulsesPage().pulsesChart->SetPage(162);
+  for (int page = 0; page < window->mainPageControl->count(); ++page) {
+    window->mainPageControl->setCurrentIndex(page);
+    QTest::qWait(150);
+    QString const name = window->mainPageControl->tabText(page).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    QString const file = folder.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(name));
+    if (!window->grab().save(file)) return 1;
+    std::printf("%s\n", qPrintable(file));
+  }
+  for (QString const& message : responder.TakeMessages()) std::printf("message: %s\n", qPrintable(message));
+  return 0;
+}

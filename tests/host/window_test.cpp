@@ -1,0 +1,226 @@
+// The window's own behaviour, driven through its widgets: paging,
+// bookmarks, clicks on bars, the number box checks, enabling states and the
+// settings. The test plays the engine's part through the callbacks.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "window_driver.h"
+
+using namespace HostTest_ns;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+  TemporarySettings settings;
+  std::unique_ptr<ModalResponder> responder;
+  std::unique_ptr<MainWindow_ns::MainWindow> window;
+
+  void LoadTape(std::int64_t pulses) {
+    window->ResetForNewFile();
+    SendTapeThroughCallbacks(std::vector<std::int64_t>(static_cast<std::size_t>(pulses), 10));
+    window->AfterFileOpened(CSWFile);
+  }
+  std::int64_t Page() const { return window->PulsesPage().pulsesChart->Page(); }
+
+ private slots:
+  void init() {
+    responder = std::make_unique<ModalResponder>();
+    window = WindowWithoutEngine();
+  }
+  void cleanup() {
+    window.reset();
+    QCOMPARE(responder->TakeMessages(), QStringList());
+  }
+
+  void starting_state() {
+    QVERIFY(!window->openCSWOrTAPFileButton->isEnabled());
+    QVERIFY(!window->Range().firstEdit->isEnabled());
+    QVERIFY(!window->ColourCoder().gapColourButton->isEnabled());
+    QVERIFY(window->TZX().tZXOpenBitBtn->isEnabled());
+    QVERIFY(!window->TZX().tZXCloseFileBitBtn->isEnabled());
+    QVERIFY(window->CSWCreator().openWAVFilesButton->isEnabled());
+    QCOMPARE(window->CSWCreator().highFrequencyMaskEdit->displayText(), QStringLiteral("3600"));
+    QCOMPARE(window->CSWCreator().lowFrequencyMaskEdit->displayText(), QStringLiteral("1000"));
+    QCOMPARE(window->Searcher().searchingSmallerThanMaskEdit->displayText(), QStringLiteral("006"));
+    QCOMPARE(window->Searcher().searchingGreaterThanMaskEdit->displayText(), QStringLiteral("012"));
+    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
+    QCOMPARE(window->mainPageControl->currentWidget(), &window->Summary());
+    QCOMPARE(window->About().versionLabel->text(), QStringLiteral("Taprolux version 44."));
+    QCOMPARE(window->About().editionLabel->text(), QStringLiteral("64-bit Linux edition."));
+    QCOMPARE(window->PulsesPage().pulsesChart->PageText(), QStringLiteral("Page 1 of 1"));
+  }
+
+  void a_loaded_tape_enables_the_tape_controls() {
+    LoadTape(10);
+    QVERIFY(window->Range().firstEdit->isEnabled());
+    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
+    QVERIFY(!window->PulsesPage().pulsesChart->isHidden());
+    QCOMPARE(window->TotalSamples(), 100);
+    QCOMPARE(window->PulsesPage().timeLabel->text(), QStringLiteral("00 : 00.00000000"));
+    // No TZX file is open, so the range buttons stay off.
+    QVERIFY(!window->TZX().tZXGapButton->isEnabled());
+  }
+
+  void paging_buttons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::newRow("next page") << "nextPage" << qint64(1) << qint64(2);
+    QTest::newRow("previous page") << "previousPage" << qint64(5) << qint64(4);
+    QTest::newRow("forward 1000 is 20 pages") << "forward1000" << qint64(1) << qint64(21);
+    QTest::newRow("back 1000") << "back1000" << qint64(30) << qint64(10);
+    QTest::newRow("forward 10000 is 200 pages") << "forward10000" << qint64(1) << qint64(201);
+    QTest::newRow("back 10000") << "back10000" << qint64(240) << qint64(40);
+    QTest::newRow("past the last page stops there") << "forward10000" << qint64(100) << qint64(240);
+    QTest::newRow("before the first page stops there") << "back1000" << qint64(3) << qint64(1);
+  }
+
+  void paging_buttons() {
+    QFETCH(QString, button);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    LoadTape(12000);  // 240 pages
+    auto& page = window->PulsesPage();
+    std::map<QString, QPushButton*> const buttons{
+        {"nextPage", page.nextPageButton},       {"previousPage", page.previousPageButton},
+        {"forward1000", page.forward1000Button}, {"back1000", page.back1000Button},
+        {"forward10000", page.forward10000Button}, {"back10000", page.back10000Button}};
+    page.pulsesChart->SetPage(from);
+    Click(buttons.at(button));
+    QCOMPARE(Page(), to);
+    QCOMPARE(page.pulsesChart->PageText(), QStringLiteral("Page %1 of 240").arg(to));
+  }
+
+  void accelerators_from_the_captions() {
+    LoadTape(500);
+    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // A mnemonic presses its button as a short animation, then clicks.
+    QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);  // "&Next page"
+    QTRY_COMPARE(Page(), 2);
+    QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::AltModifier);  // "Fo&rward 1000"
+    QTRY_COMPARE(Page(), 10);  // the last page of 500 pulses
+    QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);  // "&Last point:"
+    QCOMPARE(QApplication::focusWidget(), window->Range().lastEdit);
+  }
+
+  void go_to_pulse_shows_its_page() {
+    LoadTape(300);
+    TypeInto(window->PulsesPage().pulseMaskEdit, QStringLiteral("00000149"));
+    Click(window->PulsesPage().goToPulseButton);
+    QCOMPARE(Page(), 3);
+    QCOMPARE(window->PulsesPage().pulsesChart->VisibleBars(), (Charts_ns::BarSpan{100, 150}));
+  }
+
+  void bookmarks() {
+    LoadTape(500);
+    window->PulsesPage().pulsesChart->SetPage(7);
+    Click(window->Searcher().bookmarkButton);
+    window->PulsesPage().pulsesChart->SetPage(2);
+    window->mainPageControl->setCurrentWidget(&window->Searcher());
+    Click(window->Searcher().goToBookmarkButton);
+    QCOMPARE(Page(), 7);
+    QCOMPARE(window->mainPageControl->currentWidget(), &window->PulsesPage());
+    // A new tape puts the bookmark back on page 1.
+    LoadTape(500);
+    window->PulsesPage().pulsesChart->SetPage(4);
+    Click(window->Searcher().goToBookmarkButton);
+    QCOMPARE(Page(), 1);
+  }
+
+  void clicks_on_bars_fill_the_range_boxes() {
+    LoadTape(1300);
+    auto* chart = window->PulsesPage().pulsesChart;
+    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    chart->SetPage(Charts_ns::PageOfBar(1234));
+    QTest::mouseClick(chart, Qt::RightButton, {}, chart->CentreOfBar(1234).toPoint());
+    QCOMPARE(window->Range().lastEdit->displayText(), QStringLiteral("00001234"));
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->CentreOfBar(1201).toPoint());
+    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00001201"));
+    QTest::mouseClick(chart, Qt::MiddleButton, {}, chart->CentreOfBar(1210).toPoint());
+    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00001201"));
+  }
+
+  void make_this_last_plus_1() {
+    LoadTape(100);
+    TypeInto(window->Range().lastEdit, QStringLiteral("00000041"));
+    Click(window->Range().makeFirstLastPlus1Button);
+    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00000042"));
+    // First after last: flagged, not refused.
+    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
+    QCOMPARE(window->Range().totalBytesLabel->text(), QString());
+  }
+
+  void box_checks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first point = pulses") << "first" << "00000100" << "00000000"
+                                          << "First pulse edit box value out of range";
+    QTest::newRow("last point past the tape") << "last" << "00000500" << "00000000"
+                                              << "Last pulse edit box value out of range";
+    QTest::newRow("go to pulse") << "pulse" << "00000100" << "00000000" << "Go to pulse edit box value out of range";
+    QTest::newRow("go to sample = total") << "sample" << "0000001000" << "0000000000"
+                                          << "Go to sample edit box value out of range";
+  }
+
+  void box_checks() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, reset);
+    QFETCH(QString, message);
+    LoadTape(100);  // 1000 samples
+    std::map<QString, QLineEdit*> const boxes{{"first", window->Range().firstEdit},
+                                              {"last", window->Range().lastEdit},
+                                              {"pulse", window->PulsesPage().pulseMaskEdit},
+                                              {"sample", window->PulsesPage().sampleMaskEdit}};
+    QLineEdit* edit = boxes.at(box);
+    if (box == "pulse" || box == "sample") window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    TypeInto(edit, typed);
+    QCOMPARE(responder->TakeMessages(), QStringList{message});
+    QCOMPARE(edit->displayText(), reset);
+    // The hook leaves the window usable, with the tape controls on.
+    QVERIFY(window->isEnabled());
+    QVERIFY(window->Range().firstEdit->isEnabled());
+    QVERIFY(window->openCSWOrTAPFileButton->isEnabled());
+  }
+
+  void settings_survive_a_restart() {
+    window->CSWCreator().signatureEdit->setText(QStringLiteral("Archivist of tapes"));
+    window->CSWCreator().removePhaseShiftCheckBox->setChecked(true);
+    window->CSWCreator().highFrequencyMaskEdit->setText(QStringLiteral("4000"));
+    window.reset();
+    window = WindowWithoutEngine();
+    QCOMPARE(window->CSWCreator().signatureEdit->text(), QStringLiteral("Archivist of tapes"));
+    QVERIFY(window->CSWCreator().removePhaseShiftCheckBox->isChecked());
+    QCOMPARE(window->CSWCreator().highFrequencyMaskEdit->displayText(), QStringLiteral("3600"));
+    window->CSWCreator().removePhaseShiftCheckBox->setChecked(false);
+    window.reset();
+    window = WindowWithoutEngine();
+    QVERIFY(!window->CSWCreator().removePhaseShiftCheckBox->isChecked());
+  }
+
+  void failure_report_reenables_the_window() {
+    LoadTape(10);
+    window->setEnabled(false);
+    window->SetFileControlsEnabled(false);
+    window->ReportFailure(QStringLiteral("Something failed"));
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Something failed")});
+    QVERIFY(window->isEnabled());
+    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
+    window->AbandonFile();
+    window->SetFileControlsEnabled(false);
+    window->ReportFailure(QStringLiteral("Again"));
+    responder->TakeMessages();
+    QVERIFY(!window->ColourCoder().gapColourButton->isEnabled());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
