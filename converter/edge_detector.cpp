@@ -24,24 +24,17 @@ EdgeDetector::State EdgeDetector::Started(State current, double sample) {
   return current;
 }
 
-EdgeDetector::State EdgeDetector::Flipped(State current, int newPolarity, double sample) {
-  if (current.pendingUntil >= 0) current = Placed(current, current.position);
-  pendingCrossing = current.position;
+EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing) {
+  pendingCrossing = crossing;
   pendingDirection = newPolarity;
-  current.pendingUntil = current.position + windowHalfWidth;
-
-  double const step = current.halfWavePeak > envelope ? settings.attack : settings.release;
-  envelope = envelope == 0.0 ? current.halfWavePeak : envelope + step * (current.halfWavePeak - envelope);
+  double const step = halfWavePeak > envelope ? settings.attack : settings.release;
+  envelope = envelope == 0.0 ? halfWavePeak : envelope + step * (halfWavePeak - envelope);
   loudest = std::max(loudest, envelope);
-  current.floor = std::max(settings.absoluteFloor, settings.floorRatio * loudest);
-  current.threshold = std::max(settings.thresholdRatio * envelope, current.floor);
-  current.halfWavePeak = std::fabs(sample);
-  current.polarity = newPolarity;
-  current.firstHalfWave = false;
-  return current;
+  double const floor = std::max(settings.absoluteFloor, settings.floorRatio * loudest);
+  return {std::max(settings.thresholdRatio * envelope, floor), floor};
 }
 
-EdgeDetector::State EdgeDetector::Placed(State current, std::int64_t end) {
+void EdgeDetector::Place(std::int64_t end) {
   // Slopes from just after the previous edge to the last sample seen, at
   // most a half-width either side of the crossing; slopes[k] is the rise
   // from sample first+k-1 to first+k, centred on time first+k.
@@ -70,12 +63,12 @@ EdgeDetector::State EdgeDetector::Placed(State current, std::int64_t end) {
   time = std::max(time, lastEdge + 1e-9);
   edges.push_back(std::max(time - delay, 0.0));
   lastEdge = time;
-  current.pendingUntil = -1;
-  return current;
 }
 
 void EdgeDetector::Finish() {
-  if (state.pendingUntil >= 0) state = Placed(state, state.position);
+  if (state.pendingUntil < 0) return;
+  Place(state.position);
+  state.pendingUntil = -1;
 }
 
 void EdgeDetector::Fade(std::size_t samples) {

@@ -72,14 +72,16 @@ class EdgeDetector {
   // sample. The rare flip is out of line and takes the state by value.
   void Step(State& current, double sample) {
     recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
-    if (current.position == current.pendingUntil) [[unlikely]]
-      current = Placed(current, current.position);
+    if (current.position == current.pendingUntil) [[unlikely]] {
+      Place(current.position);
+      current.pendingUntil = -1;
+    }
     if (current.polarity > 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
-      if (sample < -current.threshold) current = Flipped(current, -1, sample);
+      if (sample < -current.threshold) Flip(current, -1, sample);
     } else if (current.polarity < 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, -sample);
-      if (sample > current.threshold) current = Flipped(current, 1, sample);
+      if (sample > current.threshold) Flip(current, 1, sample);
     } else if (std::fabs(sample) > current.threshold) {
       current = Started(current, sample);
     }
@@ -107,10 +109,29 @@ class EdgeDetector {
   static constexpr std::size_t ringSize = 64;
   static constexpr std::size_t ringMask = ringSize - 1;
 
-  State Flipped(State current, int newPolarity, double sample);
+  struct Thresholds {
+    double threshold;
+    double floor;
+  };
+
+  // The rare work of a flip is out of line and exchanges only two doubles
+  // with the loop, so the loop's state stays in registers.
+  void Flip(State& current, int newPolarity, double sample) {
+    if (current.pendingUntil >= 0) Place(current.position);
+    Thresholds const next = Rethreshold(current.halfWavePeak, newPolarity, current.position);
+    current.threshold = next.threshold;
+    current.floor = next.floor;
+    current.halfWavePeak = std::fabs(sample);
+    current.polarity = newPolarity;
+    current.firstHalfWave = false;
+    current.pendingUntil = current.position + windowHalfWidth;
+  }
+  // Updates the envelope with the ended half-wave's peak and notes the
+  // crossing; returns the new threshold and floor.
+  Thresholds Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing);
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
-  State Placed(State current, std::int64_t end);
+  void Place(std::int64_t end);
 
   EdgeDetectorSettings settings;
   int windowHalfWidth;

@@ -27,4 +27,28 @@ const char* TZXFileCreatorWriteLowSignalLevel(void) {
   return AccessMainProgramProxy().TZXFileCreatorWriteLowSignalLevel();
 }
 
+const char* TZXFileCreatorWriteGap(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWriteGap(*range);
+}
+
+const char* TZXFileCreatorWritePureTone(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWritePureTone(*range);
+}
+
+const char* TZXFileCreatorWriteSequenceOfPulses(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWriteSequenceOfPulses(*range);
+}
+
+const char* TZXFileCreatorWriteBigEndianPureData(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWriteBigEndianPureData(*range);
+}
+
+const char* TZXFileCreatorWriteLittleEndianPureData(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWriteLittleEndianPureData(*range);
+}
+
+const char* TZXFileCreatorWriteBlock11(const PulseRange* range) {
+  return AccessMainProgramProxy().TZXFileCreatorWriteBlock11(*range);
+}
+
 }  // extern "C"

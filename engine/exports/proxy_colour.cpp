@@ -11,12 +11,22 @@ namespace {
 
 using PulseColour_ns::PulseColourSetter;
 
+// The fixed colourers have no failure channel: the host keeps their range
+// inside the tape.
 template <class Method, class... Arguments>
 void CallOnRange(::PulseRange const& range, Method method, Arguments... arguments) {
   auto const& tape = AccessEngineObjects().tapeInformation;
   PulseColourSetter const setter(tape);
   (setter.*method)(TapeInformation_ns::MakeIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)),
                    arguments...);
+}
+
+// The decoders report failures, so a range outside the tape is refused.
+template <class Method>
+void DecodeRange(::PulseRange const& range, Method method) {
+  auto const& tape = AccessEngineObjects().tapeInformation;
+  PulseColourSetter const setter(tape);
+  (setter.*method)(TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
 }
 
 template <class Method>
@@ -28,40 +38,40 @@ void CallOnTape(Method method) {
 }  // namespace
 
 const char* MainProgramProxy::PulseColourSetterCouplePulsesSpectrum(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesSpectrum); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesSpectrum); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesEnterprise(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesEnterprise); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesEnterprise); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesZX81(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesZX81); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesZX81); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesCommodore64(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesCommodore64); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesCommodore64); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesCommodorePlus4(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesCommodorePlus4); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesCommodorePlus4); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesAtom300(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesAtom300); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesAtom300); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesAtom1200(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesAtom1200); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesAtom1200); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesKCS(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesKCS); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesKCS); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesBBC1200(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesBBC1200); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesBBC1200); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesMSX(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesMSX); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesMSX); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesEvenParityBBC(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesEvenParityBBC); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesEvenParityBBC); });
 }
 const char* MainProgramProxy::PulseColourSetterCouplePulsesOddParityBBC(::PulseRange const& range) noexcept {
-  return MessageFrom([&] { CallOnRange(range, &PulseColourSetter::CouplePulsesOddParityBBC); });
+  return MessageFrom([&] { DecodeRange(range, &PulseColourSetter::CouplePulsesOddParityBBC); });
 }
 
 void MainProgramProxy::PulseColourSetterColourPulsesCarrierTone(::PulseRange const& range) noexcept {

@@ -16,7 +16,7 @@ Record MeanValuesRecord(MainProgramProxy& proxy, ::PulseRange const& range, Sear
   char const* message = proxy.MessageFrom([&] {
     auto const& tape = AccessEngineObjects().tapeInformation;
     MeanValuesFinder const finder(tape);
-    record = search(finder, TapeInformation_ns::MakeIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)))
+    record = search(finder, TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)))
                  .ToRecord();
   });
   if (message != nullptr) {

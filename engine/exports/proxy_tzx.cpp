@@ -8,7 +8,19 @@ namespace ExportsFromMP_ns::Private_ns {
 
 namespace {
 
-OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator const& Creator() { return AccessEngineObjects().tZXFileCreator; }
+using OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator;
+
+TZXFileCreator const& Creator() { return AccessEngineObjects().tZXFileCreator; }
+
+// Writes the range, as iterators over the loaded tape, with one of the
+// creator's range writers.
+template <class RangeWriter>
+const char* WriteRange(MainProgramProxy& proxy, ::PulseRange const& range, RangeWriter writer) noexcept {
+  return proxy.MessageFromStandardException([&] {
+    auto const& tape = AccessEngineObjects().tapeInformation;
+    (Creator().*writer)(TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
+  });
+}
 
 }  // namespace
 
@@ -38,6 +50,30 @@ const char* MainProgramProxy::TZXFileCreatorWriteHighSignalLevel() noexcept {
 
 const char* MainProgramProxy::TZXFileCreatorWriteLowSignalLevel() noexcept {
   return MessageFromStandardException([] { Creator().WriteLowSignalLevel(); });
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteGap(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WriteGap);
+}
+
+const char* MainProgramProxy::TZXFileCreatorWritePureTone(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WritePureTone);
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteSequenceOfPulses(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WriteSequenceOfPulses);
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteBigEndianPureData(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WriteBigEndianPureData);
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteLittleEndianPureData(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WriteLittleEndianPureData);
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteBlock11(::PulseRange const& range) noexcept {
+  return WriteRange(*this, range, &TZXFileCreator::WriteBlock11);
 }
 
 }  // namespace ExportsFromMP_ns::Private_ns

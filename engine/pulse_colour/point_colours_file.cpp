@@ -1,5 +1,6 @@
 #include "pulse_colour/point_colours_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -72,36 +73,69 @@ void CheckATapeIsOpen(TapeInformation const& tape) {
   if (tape.FileKind() == NoFile) NoTapeFileIsOpenNR();
 }
 
+// The colours are gathered into blocks, one host call per point, and each
+// block written at once.
 void WriteColours(GZStream_ns::ogzstream& stream, TapeInformation const& tape) {
   StreamConvenience_ns::OutputU32<char> writeU32(stream, &WritingErrorNR);
-  StreamConvenience_ns::OutputS32<char> writeS32(stream, &WritingErrorNR);
   writeU32(static_cast<std::uint32_t>(tape.NumberOfPulses()));
-  for (auto colour = tape.DataStartColourIter(); colour != tape.DataEndColourIter(); ++colour) writeS32(*colour);
+  std::array<std::uint8_t, 16384> block{};
+  std::size_t filled = 0;
+  auto const writeBlock = [&] {
+    stream.write(reinterpret_cast<char const*>(block.data()), static_cast<std::streamsize>(filled));
+    if (stream.fail()) WritingErrorNR();
+    filled = 0;
+  };
+  for (auto colour = tape.DataStartColourIter(); colour != tape.DataEndColourIter(); ++colour) {
+    auto const bytes = TypeConversion_ns::S32ToArrayOf4UnsignedCharLittleEndianHoldingS32(*colour);
+    std::copy(bytes.begin(), bytes.end(), block.begin() + static_cast<std::ptrdiff_t>(filled));
+    filled += bytes.size();
+    if (filled == block.size()) writeBlock();
+  }
+  if (filled > 0) writeBlock();
 }
 
-// Reads up to 4 bytes; false at the end of the file (a shorter fragment
-// included), a failed read raises.
-bool ReadFourBytes(GZStream_ns::igzstream& stream, std::array<std::uint8_t, 4>& bytes) {
-  stream.read(reinterpret_cast<char*>(bytes.data()), 4);
-  if (stream.bad()) ReadingErrorNR();
-  return stream.gcount() == 4;
-}
+// Reads the file's 4-byte fields a block at a time. A final fragment of
+// fewer than 4 bytes is no field; a failed read raises.
+class FieldReader {
+ public:
+  explicit FieldReader(GZStream_ns::igzstream& stream) noexcept : stream(stream) {}
 
-std::int32_t ColourFrom(std::array<std::uint8_t, 4> const& bytes) noexcept {
-  return TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingS32ToS32(bytes);
-}
+  // False at the end of the file.
+  bool Next(std::array<std::uint8_t, 4>& field) {
+    if (filled - position < field.size() && !Refill()) return false;
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(position), field.size(), field.begin());
+    position += field.size();
+    return true;
+  }
+
+ private:
+  bool Refill() {
+    std::size_t const kept = filled - position;
+    std::copy(block.begin() + static_cast<std::ptrdiff_t>(position), block.begin() + static_cast<std::ptrdiff_t>(filled),
+              block.begin());
+    stream.read(reinterpret_cast<char*>(block.data() + kept), static_cast<std::streamsize>(block.size() - kept));
+    if (stream.bad()) ReadingErrorNR();
+    filled = kept + static_cast<std::size_t>(stream.gcount());
+    position = 0;
+    return filled >= 4;
+  }
+
+  GZStream_ns::igzstream& stream;
+  std::array<std::uint8_t, 16384> block{};
+  std::size_t position = 0, filled = 0;
+};
 
 // Reads the colours to the end of the file, merging equal neighbours into
 // runs; returns how many colours were read. Stops once there are more than
 // the tape has, which is already a mismatch.
-long long ReadColourRuns(GZStream_ns::igzstream& stream, long long pulses, ColourRunContainer& runs) {
-  std::array<std::uint8_t, 4> bytes{};
-  if (!ReadFourBytes(stream, bytes)) return 0;
-  std::int32_t colour = ColourFrom(bytes);
+long long ReadColourRuns(FieldReader& reader, long long pulses, ColourRunContainer& runs) {
+  std::array<std::uint8_t, 4> field{};
+  if (!reader.Next(field)) return 0;
+  std::int32_t colour = TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingS32ToS32(field);
   long long quantity = 1, count = 1;
-  while (count <= pulses && ReadFourBytes(stream, bytes)) {
+  while (count <= pulses && reader.Next(field)) {
     ++count;
-    std::int32_t const next = ColourFrom(bytes);
+    std::int32_t const next = TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingS32ToS32(field);
     if (next == colour) {
       ++quantity;
       continue;
@@ -140,13 +174,14 @@ void LoadPointColours(TapeInformation const& tape) {
   ImportsForMP_ns::TheImportsHandler().UIProxyStartLoadingPointColoursFunctionPointer()();
 
   // A file that ends inside its header is as unreadable as a damaged one.
+  FieldReader reader(stream);
   std::array<std::uint8_t, 4> header{};
-  if (!ReadFourBytes(stream, header)) ReadingErrorNR();
+  if (!reader.Next(header)) ReadingErrorNR();
   long long const pulses = tape.NumberOfPulses();
   if (TypeConversion_ns::ArrayOf4Unsigned8BitLittleEndianHoldingU32ToU32(header) != pulses) IncorrectHeaderNR();
 
   ColourRunContainer runs;
-  long long const read = ReadColourRuns(stream, pulses, runs);
+  long long const read = ReadColourRuns(reader, pulses, runs);
   stream.close();
   if (read != pulses) IncorrectQuantityNR();
   runs.SendToGUI();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
-#include <string>
 
 #include "exports/imports_handler.h"
 
@@ -16,7 +16,9 @@ constexpr std::size_t FirstPossibleWavelength = 2;
 
 [[noreturn]] void WavelengthTooBigNR() { throw std::length_error("A wavelength is too big to be analysed"); }
 [[noreturn]] void DistinctWavelengthsNotFoundNR(KMeansQuantity k) {
-  throw std::runtime_error(std::to_string(static_cast<int>(k)) + " distinct wavelengths not found");
+  char message[48];
+  std::snprintf(message, sizeof message, "%d distinct wavelengths not found", static_cast<int>(k));
+  throw std::runtime_error(message);
 }
 [[noreturn]] void MeanHasBecomeZeroNR() { throw std::domain_error("A estimate of a wavelength mean has become 0"); }
 

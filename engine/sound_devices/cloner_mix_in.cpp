@@ -67,6 +67,14 @@ void ClonerMixIn::DoWriteSample(int value) {
   if (impl->output.fail() || impl->output.bad()) StreamConvenience_ns::Private_ns::WriteErrorNR();
 }
 
+void ClonerMixIn::WritePhaseShiftedSampleForRisingValue(int value, PhaseShiftSize size) {
+  WriteSample(SampleShifter(SampleTypeOfTheCopy(), size, value, SampleDirectionRisingValue{}).Result());
+}
+
+void ClonerMixIn::WritePhaseShiftedSampleForFallingValue(int value, PhaseShiftSize size) {
+  WriteSample(SampleShifter(SampleTypeOfTheCopy(), size, value, SampleDirectionFallingValue{}).Result());
+}
+
 std::int64_t ClonerMixIn::NumberOfSamplesWritten() const noexcept { return impl->samplesWritten; }
 
 void ClonerMixIn::SetOffsetToMakeValuePositive(std::int64_t offset) noexcept { impl->offset = offset; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "sound_devices/sample_shifter.h"
 #include "sound_devices/samples_input.h"
 #include "streams/utf8.h"
 
@@ -28,6 +29,9 @@ class ClonerMixIn {
   }
   void CopyHeaderToOutputFile() { DoCopyHeaderToOutputFile(); }
   void WriteEndOfFileSlack() { DoWriteEndOfFileSlack(); }
+  // The sample moved back along its wave (sample_shifter.h), written and counted.
+  void WritePhaseShiftedSampleForRisingValue(int value, PhaseShiftSize size);
+  void WritePhaseShiftedSampleForFallingValue(int value, PhaseShiftSize size);
   void SetOffsetToMakeValuePositive(std::int64_t offset) noexcept;
   void ResetWritingState() noexcept;
   utf8::ofstream& AccessOutputStreamConv() noexcept;
@@ -42,6 +46,8 @@ class ClonerMixIn {
   virtual void DoWriteEndOfFileSlack() {}
   // The bits per sample of the reader whose samples are copied.
   virtual int BitsPerSampleOfTheCopy() const noexcept = 0;
+  // The sample type of that reader: its largest value scales a phase shift.
+  virtual SampleTypeTraits const& SampleTypeOfTheCopy() const noexcept = 0;
 
  private:
   struct Impl;
@@ -60,6 +66,7 @@ class SamplesFromFileAndCloneInterface : public Private_ns::ClonerMixIn, public 
 
  private:
   int BitsPerSampleOfTheCopy() const noexcept override { return NumberOfBitsPerSample(); }
+  Private_ns::SampleTypeTraits const& SampleTypeOfTheCopy() const noexcept override { return SampleTypeTraitsRef(); }
 };
 
 double PercentageOfSamplesWritten(SamplesFromFileAndCloneInterface const& cloner) noexcept;

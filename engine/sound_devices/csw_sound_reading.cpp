@@ -17,8 +17,9 @@ CSWSoundReadingBaseMixIn::CSWSoundReadingBaseMixIn() : zStream(std::make_unique<
 CSWSoundReadingBaseMixIn::~CSWSoundReadingBaseMixIn() = default;
 
 void CSWSoundReadingBaseMixIn::InitialiseAndFillZStream() {
+  compressedInput = &AccessStreamConv().AccessStream();
   zStream->Initialise();
-  if (zStream->LoadBuffer(AccessStreamConv().AccessStream())) endOfPulses = true;
+  if (zStream->LoadBuffer(*compressedInput)) endOfPulses = true;
 }
 
 void CSWSoundReadingBaseMixIn::ResetZStreamReadingState() noexcept {
@@ -55,13 +56,6 @@ std::int64_t CSWSoundReadingMixIn::NextRLEPulse() {
   }
   CheckPulseCountOfVersion2();
   return 0;
-}
-
-std::uint8_t CSWSoundReadingMixIn::TakeInflatedByte() {
-  auto& zStream = AccessZStream();
-  std::uint8_t const byte = zStream.Peek();
-  if (zStream.Advance(AccessStreamConv().AccessStream())) SetEndOfPulses();
-  return byte;
 }
 
 std::int64_t CSWSoundReadingMixIn::NextZRLEPulse() {

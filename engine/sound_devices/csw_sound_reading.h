@@ -19,12 +19,19 @@ class CSWSoundReadingBaseMixIn : public virtual CSWSoundBaseMixIn {
   // there is nothing to inflate the pulses have ended.
   void InitialiseAndFillZStream();
   void ResetZStreamReadingState() noexcept;
-  StreamConvenience_ns::ZStream& AccessZStream() noexcept { return *zStream; }
   bool EndOfPulses() const noexcept { return endOfPulses; }
   void SetEndOfPulses() noexcept { endOfPulses = true; }
+  // Takes the next inflated byte; at the end of the data, marks the end of
+  // the pulses. Kept inline: it runs once for every byte of pulse data.
+  std::uint8_t TakeInflatedByte() {
+    std::uint8_t const byte = zStream->Peek();
+    if (zStream->Advance(*compressedInput)) endOfPulses = true;
+    return byte;
+  }
 
  private:
   std::unique_ptr<StreamConvenience_ns::ZStream> zStream;
+  std::istream* compressedInput = nullptr;  // the file stream, which lives as long as the reader
   bool endOfPulses = false;
 };
 
@@ -39,7 +46,6 @@ class CSWSoundReadingMixIn : public virtual CSWSoundReadingBaseMixIn, public vir
  private:
   std::int64_t NextRLEPulse();
   std::int64_t NextZRLEPulse();
-  std::uint8_t TakeInflatedByte();
 };
 
 }  // namespace SoundDevicesConcrete_ns::Private_ns

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "exports/imports_handler.h"
 #include "streams/stream_convenience.h"

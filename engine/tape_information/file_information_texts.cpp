@@ -25,7 +25,7 @@ std::string Printed(char const* format, long long value) {
 FileInformationTexts CommonTexts(std::string const& fileName, SoundDevices_ns::PulsesFromFileInterface const& reader) {
   FileInformationTexts texts;
   texts[FileName] = fileName;
-  texts[SamplingRate] = Printed("%lld", static_cast<int>(reader.QuerySamplingRate()));
+  texts[SamplingRate] = Printed("%lld", reader.QuerySamplingRate());
   texts[NumberOfSamples] = Printed("%lld", reader.NumberOfSamples());
   texts[TotalTime] = UserInterface_ns::SecondsViewingFormat(reader.TotalTime()).Result();
   texts[NumberOfPulses] = Printed("%lld", reader.NumberOfPulses());

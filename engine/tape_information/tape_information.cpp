@@ -83,7 +83,7 @@ void TapeInformation::Impl::LoadPulses() {
   pulses.reserve(static_cast<std::size_t>(numberOfPulses));
   while (std::int64_t const length = readerInUse->GetNextPulseLength()) {
     pulses.push_back(length);
-    ImportsForMP_ns::RaiseIfHostRefused(enterValue(length));
+    if (char const* refusal = enterValue(length)) ImportsForMP_ns::RaiseIfHostRefused(refusal);
   }
 }
 

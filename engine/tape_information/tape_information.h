@@ -52,6 +52,10 @@ void CheckPointIsInTheFileRange(TapeInformation const& tape, long long point);
 PulseConstIter MakeIterFromIndex(TapeInformation const& tape, long long point) noexcept;
 std::int64_t PulseAtPoint(TapeInformation const& tape, long long point) noexcept;
 PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range) noexcept;
+// As MakeIterRangeFromIndexes, for exports that can report a failure: a range
+// reaching outside the tape, or ending before it starts, is refused before
+// any pulse is read.
+PulseIterRange MakeCheckedIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range);
 long long MakeIndexFromIter(TapeInformation const& tape, PulseConstIter iter) noexcept;
 PulseRange MakeIndexRangeFromIters(TapeInformation const& tape, PulseIterRange const& range) noexcept;
 PointColourIterRange MakePulseColourIterRange(TapeInformation const& tape, PulseIterRange const& range) noexcept;

@@ -38,6 +38,14 @@ PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange 
   return {MakeIterFromIndex(tape, range.Start), MakeIterFromIndex(tape, range.End)};
 }
 
+PulseIterRange MakeCheckedIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range) {
+  long long const pulses = tape.NumberOfPulses();
+  if (range.Start < 0 || range.End < 0 || range.Start > pulses || range.End > pulses)
+    throw std::out_of_range("A point is not in the files range");
+  if (range.Start > range.End) throw std::logic_error("The first point of the range is after its last point");
+  return MakeIterRangeFromIndexes(tape, range);
+}
+
 long long MakeIndexFromIter(TapeInformation const& tape, PulseConstIter iter) noexcept {
   return iter - tape.DataStartIter();
 }

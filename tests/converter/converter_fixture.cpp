@@ -1,25 +1,14 @@
 #include "converter_fixture.h"
 
-#include <dirent.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 namespace ConverterTest_ns {
 
-void ConverterFixture::SetUp() {
-  std::string pattern = ::testing::TempDir() + "csw-test-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder = pattern;
-}
-
-void ConverterFixture::TearDown() { std::filesystem::remove_all(folder); }
-
 std::set<std::string> ConverterFixture::FolderEntries() const {
   std::set<std::string> names;
-  for (auto const& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (auto const& entry : std::filesystem::directory_iterator(folder.Path())) names.insert(entry.path().filename().string());
   return names;
 }
 

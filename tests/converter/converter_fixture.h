@@ -9,16 +9,14 @@
 
 #include "csw_file.h"
 #include "run_program.h"
+#include "tape_generator.h"
 #include "wav_writer.h"
 
 namespace ConverterTest_ns {
 
 class ConverterFixture : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  std::string PathOf(std::string const& name) const { return folder + "/" + name; }
+  std::string PathOf(std::string const& name) const { return folder.File(name); }
   std::set<std::string> FolderEntries() const;
 
   TestSupport_ns::ProgramRun RunCsw(std::vector<std::string> const& arguments) const;
@@ -26,7 +24,7 @@ class ConverterFixture : public ::testing::Test {
   TestSupport_ns::CswFile Convert(std::vector<double> const& samples, TestSupport_ns::WavLayout const& layout = {},
                                   std::string const& filters = "-FL0 -FH30000");
 
-  std::string folder;
+  TapeGenerator_ns::TemporaryDirectory folder;
 };
 
 // The lengths of the pulses a square wave of `lengths` should give: the

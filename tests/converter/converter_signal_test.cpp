@@ -103,7 +103,9 @@ TEST_P(DegradationTest, FindsEveryPulseNearItsEdge) {
     return std::fabs(a - recorded.front()) < std::fabs(b - recorded.front());
   }) - recorded.front();
   // The filters' own delay is taken off every edge.
-  if (!degradation.dataOnly) EXPECT_LE(std::fabs(delay), 1.0);
+  if (!degradation.dataOnly) {
+    EXPECT_LE(std::fabs(delay), 1.0);
+  }
   double const margin = degradation.edgeTolerance + 1.0;
   auto const inside = [&](double time) {
     return time - delay > recorded.front() - margin && time - delay < recorded.back() + margin;

@@ -32,14 +32,12 @@ TEST(CswOutputPath, ReplacesTheLastThreeCharacters) {
   };
   // Through the program, so these are the names it really writes.
   for (auto const& [wav, csw] : std::vector<Case>{{"tape.WAV", "tape.csw"}, {"bänd.wav", "bänd.csw"}, {"x.wåv", "x.csw"}}) {
-    std::string folder = ::testing::TempDir() + "csw-name-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    TestSupport_ns::WriteWav(folder + "/" + wav, TestSupport_ns::SquareWave({10, 10, 10}));
-    auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, {"-FL0", "-FH30000", folder + "/" + wav});
+    TapeGenerator_ns::TemporaryDirectory const folder;
+    TestSupport_ns::WriteWav(folder.File(wav), TestSupport_ns::SquareWave({10, 10, 10}));
+    auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, {"-FL0", "-FH30000", folder.File(wav)});
     EXPECT_EQ(run.exitCode, 0) << wav << ": " << run.standardError;
     struct stat status {};
-    EXPECT_EQ(stat((folder + "/" + csw).c_str(), &status), 0) << wav << " should give " << csw;
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(stat(folder.File(csw).c_str(), &status), 0) << wav << " should give " << csw;
   }
 }
 
@@ -139,10 +137,10 @@ TEST_F(CswHeaderTest, PulsesCoverEverySampleAndCarryFractions) {
 }
 
 TEST_F(CswHeaderTest, ReplacesAnOlderOutputOnlyWhenComplete) {
-  TestSupport_ns::WriteBytes(PathOf("tape.csw"), {'o', 'l', 'd'});
-  TestSupport_ns::WriteBytes(PathOf("tape.wav"), {'R', 'I', 'F', 'F'});
+  TapeGenerator_ns::WriteFile(PathOf("tape.csw"), {'o', 'l', 'd'});
+  TapeGenerator_ns::WriteFile(PathOf("tape.wav"), {'R', 'I', 'F', 'F'});
   EXPECT_EQ(RunCsw({"-FL600", "-FH4000", PathOf("tape.wav")}).exitCode, 1);
-  EXPECT_EQ(TestSupport_ns::ReadWholeFile(PathOf("tape.csw")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(PathOf("tape.csw")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 
   auto const csw = Convert(TestSupport_ns::SquareWave(tapePattern));
   EXPECT_EQ(csw.pulses, ExpectedPulses(tapePattern));
@@ -194,7 +192,7 @@ std::vector<RefusalCase> RefusalCases() {
 class RefusalTest : public ConverterFixture, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusalTest, SaysWhyAndLeavesNoOutput) {
-  TestSupport_ns::WriteBytes(PathOf("tape.wav"), GetParam().bytes);
+  TapeGenerator_ns::WriteFile(PathOf("tape.wav"), GetParam().bytes);
   std::istringstream split(GetParam().filters);
   std::string low, high;
   split >> low >> high;
@@ -215,11 +213,11 @@ TEST_F(RefusalTest, RefusesAMissingFileAndAnOutputThatIsTheInput) {
 
   // A WAV file named .csw would be its own output.
   auto const bytes = TestSupport_ns::WavBytes(TestSupport_ns::SquareWave(tapePattern));
-  TestSupport_ns::WriteBytes(PathOf("tape.csw"), bytes);
+  TapeGenerator_ns::WriteFile(PathOf("tape.csw"), bytes);
   auto const same = RunCsw({"-FL600", "-FH4000", PathOf("tape.csw")});
   EXPECT_EQ(same.exitCode, 1);
   EXPECT_NE(same.standardError.find("would replace the input"), std::string::npos);
-  EXPECT_EQ(TestSupport_ns::ReadWholeFile(PathOf("tape.csw")), bytes);
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(PathOf("tape.csw")), bytes);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.csw"});
 }
 
@@ -228,7 +226,7 @@ TEST_F(RefusalTest, ATruncatedDataChunkIsReadAsFarAsItGoes) {
   auto bytes = TestSupport_ns::WavBytes(TestSupport_ns::SquareWave(tapePattern));
   bytes[4] = bytes[40] = 0xFF;
   bytes[5] = bytes[41] = 0xFF;
-  TestSupport_ns::WriteBytes(PathOf("tape.wav"), bytes);
+  TapeGenerator_ns::WriteFile(PathOf("tape.wav"), bytes);
   auto const run = RunCsw({"-FL0", "-FH30000", PathOf("tape.wav")});
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(TestSupport_ns::ReadCswFile(PathOf("tape.csw")).pulses, ExpectedPulses(tapePattern));

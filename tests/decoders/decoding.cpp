@@ -12,25 +12,6 @@ namespace {
 constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080,
                                         0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
 
-Decoded DecodeOpened(Decoder decoder, Segment range) {
-  auto& host = TestHost_ns::Host();
-  ::PulseRange const all{0, static_cast<std::int64_t>(host.colours.size())};
-  TestHost_ns::TheEngine().PulseColourSetterColourPulsesCarrierTone(&all);
-  host.colourSequenceCalls.clear();
-  Decoded decoded;
-  decoded.coloursBefore = host.colours;
-  ::PulseRange const decodedRange{range.start, range.end};
-  char const* message = (TestHost_ns::TheEngine().*decoder)(&decodedRange);
-  if (message != nullptr) decoded.message = message;
-  decoded.sequenceCalls = static_cast<int>(host.colourSequenceCalls.size());
-  if (!host.colourSequenceCalls.empty()) {
-    decoded.runs = host.colourSequenceCalls.back().runs;
-    decoded.firstPoint = host.colourSequenceCalls.back().firstPoint;
-  }
-  decoded.coloursAfter = host.colours;
-  return decoded;
-}
-
 std::int64_t Wave(Pulses const& pulses, std::int64_t point) { return pulses[point] + pulses[point + 1]; }
 
 // Collects bits at the positions the colours give; a byte is complete after
@@ -70,6 +51,25 @@ void ForEachRun(Decoded const& decoded, Visit visit) {
 }
 
 }  // namespace
+
+Decoded DecodeOpened(Decoder decoder, Segment range) {
+  auto& host = TestHost_ns::Host();
+  ::PulseRange const all{0, static_cast<std::int64_t>(host.colours.size())};
+  TestHost_ns::TheEngine().PulseColourSetterColourPulsesCarrierTone(&all);
+  host.colourSequenceCalls.clear();
+  Decoded decoded;
+  decoded.coloursBefore = host.colours;
+  ::PulseRange const decodedRange{range.start, range.end};
+  char const* message = (TestHost_ns::TheEngine().*decoder)(&decodedRange);
+  if (message != nullptr) decoded.message = message;
+  decoded.sequenceCalls = static_cast<int>(host.colourSequenceCalls.size());
+  if (!host.colourSequenceCalls.empty()) {
+    decoded.runs = host.colourSequenceCalls.back().runs;
+    decoded.firstPoint = host.colourSequenceCalls.back().firstPoint;
+  }
+  decoded.coloursAfter = host.colours;
+  return decoded;
+}
 
 Decoded Decode(Pulses const& pulses, std::uint32_t samplingRate, Decoder decoder, Segment range) {
   TapeGenerator_ns::TemporaryDirectory folder;

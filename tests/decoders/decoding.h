@@ -33,6 +33,8 @@ struct Decoded {
 // the whole tape as tone, then decodes the range.
 Decoded Decode(Pulses const& pulses, std::uint32_t samplingRate, Decoder decoder, Segment range);
 Decoded DecodeTAP(Bytes const& tapFile, Decoder decoder, Segment range);
+// The same on the tape the engine has open.
+Decoded DecodeOpened(Decoder decoder, Segment range);
 
 long long QuantityOfPoints(std::vector<ColourAndLengthOfRun> const& runs);
 

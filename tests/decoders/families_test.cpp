@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedWaveCase{"SpectrumDataBit", 0, 3, 1.5, "Data bit unreadable"},
                     DamagedWaveCase{"KCSStartBit", 3, 0, 0.75, "Start bit unreadable"},
                     DamagedWaveCase{"KCSDataBit", 3, 1, 0.75, "Data bit unreadable"},
+                    DamagedWaveCase{"KCSShortWaveThenLong", 3, 1, 0.5, "Data bit unreadable"},
                     DamagedWaveCase{"KCSParityBit", 7, 9, 0.75, "Parity bit unreadable"},
                     DamagedWaveCase{"KCSStopBit", 3, 9, 1.5, "Stop bit unreadable"},
                     DamagedWaveCase{"CommodoreStartMark", 9, 0, 0.5, "Byte start mark or data end mark unreadable"},

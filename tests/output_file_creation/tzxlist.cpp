@@ -30,7 +30,31 @@ std::vector<ListedBlock> SplitIntoBlocks(std::string const& text) {
   return blocks;
 }
 
+std::vector<long long> NumbersIn(std::string const& line) {
+  std::vector<long long> numbers;
+  for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
+       at = line.find_first_of("0123456789", at)) {
+    std::size_t length = 0;
+    numbers.push_back(std::stoll(line.substr(at), &length));
+    at += length;
+  }
+  return numbers;
+}
+
 }  // namespace
+
+std::vector<long long> ListedBlock::Numbers(std::string const& text) const {
+  auto const all = NumbersOfEach(text);
+  return all.empty() ? std::vector<long long>{} : all.front();
+}
+
+std::vector<std::vector<long long>> ListedBlock::NumbersOfEach(std::string const& text) const {
+  std::vector<std::vector<long long>> numbers;
+  for (auto const& line : lines) {
+    if (line.find(text) != std::string::npos) numbers.push_back(NumbersIn(line));
+  }
+  return numbers;
+}
 
 bool ListedBlock::Has(std::string const& line) const {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

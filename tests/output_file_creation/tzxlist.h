@@ -11,6 +11,10 @@ struct ListedBlock {
   int type = -1;                   // from "Block type 0x.."
   std::vector<std::string> lines;  // every line of the block, trimmed
   bool Has(std::string const& line) const;
+  // The whole numbers of the first line that contains text, in order
+  // (empty when no line does); of every such line.
+  std::vector<long long> Numbers(std::string const& text) const;
+  std::vector<std::vector<long long>> NumbersOfEach(std::string const& text) const;
 };
 
 struct Listing {

@@ -1,10 +1,10 @@
 #include "csw_file.h"
 
+#include "tape_generator.h"
+
 #include <zlib.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace TestSupport_ns {
@@ -56,14 +56,8 @@ std::vector<std::uint32_t> RlePulses(std::vector<std::uint8_t> const& rle) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(std::string const& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("Could not open " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 CswFile ReadCswFile(std::string const& path) {
-  std::vector<std::uint8_t> const bytes = ReadWholeFile(path);
+  std::vector<std::uint8_t> const bytes = TapeGenerator_ns::ReadFile(path);
   if (bytes.size() < headerSize || std::memcmp(bytes.data(), "Compressed Square Wave\x1A", 23) != 0)
     throw std::runtime_error(path + " is not a CSW file");
   CswFile file;

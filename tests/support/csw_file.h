@@ -24,6 +24,4 @@ struct CswFile {
 // Throws std::runtime_error when the file is not a readable CSW 2 file.
 CswFile ReadCswFile(std::string const& path);
 
-std::vector<std::uint8_t> ReadWholeFile(std::string const& path);
-
 }  // namespace TestSupport_ns

@@ -1,9 +1,10 @@
 #include "wav_writer.h"
 
+#include "tape_generator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace TestSupport_ns {
@@ -90,14 +91,8 @@ std::vector<std::uint8_t> WavBytes(std::vector<double> const& samples, WavLayout
   return RiffWave({FormatChunk(layout), Chunk("data", EncodeSamples(samples, layout))});
 }
 
-void WriteBytes(std::string const& path, std::vector<std::uint8_t> const& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("Could not write " + path);
-}
-
 void WriteWav(std::string const& path, std::vector<double> const& samples, WavLayout const& layout) {
-  WriteBytes(path, WavBytes(samples, layout));
+  TapeGenerator_ns::WriteFile(path, WavBytes(samples, layout));
 }
 
 }  // namespace TestSupport_ns

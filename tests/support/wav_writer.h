@@ -31,7 +31,6 @@ std::vector<std::uint8_t> RiffWave(std::vector<std::vector<std::uint8_t>> const&
 // A plain file: format chunk, then data chunk.
 std::vector<std::uint8_t> WavBytes(std::vector<double> const& samples, WavLayout const& layout = {});
 
-void WriteBytes(std::string const& path, std::vector<std::uint8_t> const& bytes);
 void WriteWav(std::string const& path, std::vector<double> const& samples, WavLayout const& layout = {});
 
 }  // namespace TestSupport_ns

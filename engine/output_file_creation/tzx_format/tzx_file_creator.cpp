@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output_file_creation/tzx_format/tzx_format.h"
+#include "output_file_creation/tzx_format/tzx_file_creator_impl.h"
 #include "output_file_creation/tzx_format/tzx_format_errors.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
@@ -11,13 +11,8 @@ namespace {
 constexpr std::size_t MaximumTextDescriptionLength = 255;
 }  // namespace
 
-struct TZXFileCreator::Impl {
-  TapeInformation_ns::TapeInformation const& tapeInformation;
-  TZXFormat tZXFormat;
-};
-
 TZXFileCreator::TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation)
-    : impl(std::make_unique<Impl>(Impl{tapeInformation, TZXFormat{}})) {}
+    : impl(std::make_unique<Impl>(tapeInformation)) {}
 
 TZXFileCreator::~TZXFileCreator() = default;
 TZXFileCreator::TZXFileCreator(TZXFileCreator&&) noexcept = default;

@@ -29,6 +29,15 @@ class TZXFileCreator {
   void WriteHighSignalLevel() const;
   void WriteLowSignalLevel() const;
 
+  // Each writes one range of coloured pulses as one block, or refuses it
+  // and leaves the file as it was.
+  void WriteGap(TapeInformation_ns::PulseIterRange const& range) const;
+  void WritePureTone(TapeInformation_ns::PulseIterRange const& range) const;
+  void WriteSequenceOfPulses(TapeInformation_ns::PulseIterRange const& range) const;
+  void WriteBigEndianPureData(TapeInformation_ns::PulseIterRange const& range) const;
+  void WriteLittleEndianPureData(TapeInformation_ns::PulseIterRange const& range) const;
+  void WriteBlock11(TapeInformation_ns::PulseIterRange const& range) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl;

@@ -30,7 +30,7 @@ constexpr unsigned char CreatedMinorVersion = 20;
 
 }  // namespace
 
-double TZXFormatSamplingRateFactor(int samplingRate) noexcept { return 3500000.0 / samplingRate; }
+double TZXFormatSamplingRateFactor(int samplingRate) noexcept { return TStatesPerSecond / samplingRate; }
 
 struct TZXFormat::Impl {
   utf8::fstream stream;

@@ -11,7 +11,10 @@
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
-// The T-states of a 3.5 MHz Z80 in one sample at samplingRate Hz.
+// Pulse lengths in TZX blocks are T-states of a Z80 clocked at 3.5 MHz.
+inline constexpr double TStatesPerSecond = 3500000.0;
+
+// The T-states in one sample at samplingRate Hz.
 double TZXFormatSamplingRateFactor(int samplingRate) noexcept;
 
 class TZXFormat {

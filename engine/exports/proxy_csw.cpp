@@ -1,0 +1,20 @@
+// Proxy method of the WAV to CSW conversion.
+#include <string>
+#include <utility>
+
+#include "exports/main_program_proxy.h"
+#include "output_file_creation/csw_format/csw_file_creator.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+const char* MainProgramProxy::CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
+                                                          std::uint8_t changePhase, const char* signature) noexcept {
+  return MessageFrom([&] {
+    using namespace OutputFileCreation_ns::CSWFormat_ns;
+    auto const phase = static_cast<ShouldChangePhase>(changePhase + 1);
+    CSWFileCreator const creator(
+        CSWFileCreatorConfiguration(std::string(wavPath), std::string(signature), std::pair(low, high), phase));
+  });
+}
+
+}  // namespace ExportsFromMP_ns::Private_ns

@@ -1,0 +1,34 @@
+// What one WAV to CSW conversion is asked to do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace OutputFileCreation_ns::CSWFormat_ns {
+
+enum class ShouldChangePhase : std::uint8_t { KeepThePhase = 1, RemoveThePhaseShift = 2 };
+
+class CSWFileCreatorConfiguration {
+ public:
+  CSWFileCreatorConfiguration(std::string samplesFileAndDirectory, std::string signature,
+                              std::pair<std::int16_t, std::int16_t> frequencies, ShouldChangePhase changePhase)
+      : samplesFileAndDirectory(std::move(samplesFileAndDirectory)),
+        signature(std::move(signature)),
+        frequencies(frequencies),
+        changePhase(changePhase) {}
+
+  std::string const& SamplesFileAndDirectory() const noexcept { return samplesFileAndDirectory; }
+  std::string const& Signature() const noexcept { return signature; }
+  // (low, high) filter values for the converter.
+  std::pair<std::int16_t, std::int16_t> QueryFrequencies() const noexcept { return frequencies; }
+  bool QueryChangePhase() const noexcept { return changePhase == ShouldChangePhase::RemoveThePhaseShift; }
+
+ private:
+  std::string samplesFileAndDirectory;
+  std::string signature;
+  std::pair<std::int16_t, std::int16_t> frequencies;
+  ShouldChangePhase changePhase;
+};
+
+}  // namespace OutputFileCreation_ns::CSWFormat_ns

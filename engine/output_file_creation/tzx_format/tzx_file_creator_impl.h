@@ -1,0 +1,29 @@
+// The state of the TZX writer, shared by the files that define its
+// operations.
+#pragma once
+
+#include "output_file_creation/tzx_format/tzx_file_creator.h"
+#include "output_file_creation/tzx_format/tzx_format.h"
+#include "pulses_analysis/mean_values_finder.h"
+#include "specific_computers/spectrum_data_pulses_analyser.h"
+#include "tape_information/pulse_finder.h"
+#include "tape_information/time_querier.h"
+
+namespace OutputFileCreation_ns::TZXFormat_ns {
+
+struct TZXFileCreator::Impl {
+  TapeInformation_ns::TapeInformation const& tapeInformation;
+  PulsesAnalysis_ns::MeanValuesFinder meanValuesFinder;
+  PulsesAnalysis_ns::TimeQuerier timeQuerier;
+  TapeInformation_ns::PulseFinder pulseFinder;
+  TZXFormat tZXFormat;
+
+  explicit Impl(TapeInformation_ns::TapeInformation const& tape)
+      : tapeInformation(tape), meanValuesFinder(tape), timeQuerier(tape), pulseFinder(tape) {}
+
+  double SamplingRateFactor() const noexcept { return TZXFormatSamplingRateFactor(tapeInformation.SamplingRate()); }
+  void WritePureData(TapeInformation_ns::PulseIterRange const& range,
+                     SpecificComputers_ns::Endianness endianness) const;
+};
+
+}  // namespace OutputFileCreation_ns::TZXFormat_ns

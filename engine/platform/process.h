@@ -1,0 +1,56 @@
+// Starting a program with an argument vector (never through a shell, so no
+// file name can change what runs), waiting for it with a time limit, and
+// the running program's own folder.
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace Platform_ns {
+
+struct ProgramOutcome {
+  bool finishedInTime = false;
+  bool exitedNormally = false;  // false: ended by a signal, or stopped at the time limit
+  int exitStatus = 0;
+  int signal = 0;
+};
+
+// Thrown when the program could not be started; `Error()` is the errno value.
+class ProgramStartError : public std::exception {
+ public:
+  explicit ProgramStartError(int error) noexcept : error(error) {}
+  int Error() const noexcept { return error; }
+  char const* what() const noexcept override { return "The program could not be started"; }
+
+ private:
+  int error;
+};
+
+// Runs arguments[0] with those arguments and this process's environment;
+// its standard output and error go to `outputPath`. A program still running
+// at the time limit is stopped (SIGTERM, then SIGKILL) and waited for.
+ProgramOutcome RunProgram(std::vector<std::string> const& arguments, std::string const& outputPath,
+                          std::chrono::milliseconds timeLimit);
+
+// The folder of the running program (from /proc/self/exe), ending in '/'.
+std::string ProgramDirectory();
+
+// A folder of its own (mkdtemp, mode 0700) made beside `near` (a path
+// prefix such as "/tmp/name-"), removed with everything in it on destruction.
+class PrivateDirectory {
+ public:
+  explicit PrivateDirectory(std::string const& prefix);
+  ~PrivateDirectory();
+  PrivateDirectory(PrivateDirectory const&) = delete;
+  PrivateDirectory& operator=(PrivateDirectory const&) = delete;
+
+  // The folder's path, ending in '/'.
+  std::string const& Path() const noexcept { return path; }
+
+ private:
+  std::string path;
+};
+
+}  // namespace Platform_ns

@@ -1,0 +1,143 @@
+// The WAV to CSW conversion through its export, with the real converter
+// beside the test program (they are built into the same folder).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "csw_file.h"
+#include "csw_test_files.h"
+#include "tape_generator.h"
+#include "test_host.h"
+
+namespace CswCreationTest_ns {
+
+std::set<std::string> Entries(std::string const& folder) {
+  std::set<std::string> names;
+  for (auto const& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+namespace {
+
+using TapeGenerator_ns::Bytes;
+
+class CswExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestHost_ns::Host().Reset();
+    TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal());
+  }
+
+  std::string Convert(std::int16_t low = 600, std::int16_t high = 4000, std::uint8_t phase = 0,
+                      std::string const& signature = "", std::string const& name = "game.wav") {
+    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(folder.File(name).c_str(), low, high,
+                                                                                phase, signature.c_str());
+    return message == nullptr ? std::string() : std::string(message);
+  }
+
+  TapeGenerator_ns::TemporaryDirectory const folder;
+};
+
+struct FilterCase {
+  std::int16_t low, high;
+  std::string message;
+};
+
+TEST_F(CswExportTest, AcceptsFilterValuesUpToTheirBounds) {
+  std::vector<FilterCase> const cases{
+      {1000, 2650, ""},
+      {1001, 2650, "Low frequency filter edit box value out of accepted range"},
+      {1000, 2649, "High frequency filter edit box value out of accepted range"},
+      {-5, 3600, ""},
+  };
+  for (auto const& c : cases) {
+    std::filesystem::remove(folder.File("game.csw"));
+    EXPECT_EQ(Convert(c.low, c.high), c.message) << c.low << " " << c.high;
+    std::set<std::string> expected{"game.wav"};
+    if (c.message.empty()) expected.insert("game.csw");
+    EXPECT_EQ(Entries(folder.Path()), expected) << c.low << " " << c.high;
+  }
+}
+
+TEST_F(CswExportTest, WritesTheSignatureAsTheHeaderExtension) {
+  struct Case {
+    std::string signature;
+    Bytes extension;
+  };
+  std::vector<Case> const cases{
+      {"", {1, 2, 0}},
+      {"Jane Smith", {1, 2, 10, 'J', 'a', 'n', 'e', ' ', 'S', 'm', 'i', 't', 'h'}},
+      {"Zo\xC3\xAB", {1, 2, 4, 'Z', 'o', 0xC3, 0xAB}},
+  };
+  for (auto const& c : cases) {
+    ASSERT_EQ(Convert(600, 4000, 0, c.signature), "");
+    auto const csw = TestSupport_ns::ReadCswFile(folder.File("game.csw"));
+    EXPECT_EQ(csw.majorVersion, 2);
+    EXPECT_EQ(csw.minorVersion, 1);
+    EXPECT_EQ(csw.flags & 4, 4);
+    EXPECT_EQ(csw.header[0x23], c.extension.size());
+    EXPECT_EQ(csw.extension, c.extension);
+    EXPECT_EQ(csw.totalPulses, csw.pulses.size());
+    EXPECT_EQ(csw.encodingApplication, "Taprolux csw");
+
+    // The engine reads its own file back, signature and all.
+    auto const opened = TestHost_ns::OpenTape(folder.File("game.csw"));
+    EXPECT_EQ(opened.errorMessage, nullptr) << opened.errorMessage;
+    EXPECT_EQ(opened.fileKind, CSWFile);
+    EXPECT_EQ(TestHost_ns::Host().chartValues.size(), csw.pulses.size());
+    EXPECT_NE(std::find(TestHost_ns::Host().fileInfo.begin(), TestHost_ns::Host().fileInfo.end(), c.signature),
+              TestHost_ns::Host().fileInfo.end());
+  }
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+}
+
+TEST_F(CswExportTest, RefusesASignatureTooLongForItsLengthByteBeforeWriting) {
+  EXPECT_EQ(Convert(600, 4000, 0, std::string(253, 's')),
+            "The creator's signature is longer than 252 bytes and does not fit a CSW file");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"game.wav"});
+  EXPECT_EQ(Convert(600, 4000, 0, std::string(252, 's')), "");
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(folder.File("game.csw")).header[0x23], 255);
+}
+
+TEST_F(CswExportTest, NamesTheOutputAfterTheWavFileWhateverItsCase) {
+  std::filesystem::rename(folder.File("game.wav"), folder.File("Game.WAV"));
+  EXPECT_EQ(Convert(600, 4000, 0, "", "Game.WAV"), "");
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"Game.WAV", "Game.csw"}));
+}
+
+TEST_F(CswExportTest, NeverReplacesAFileThatHasTheTemporaryName) {
+  TapeGenerator_ns::WriteFile(folder.File("game.cswtemp"), {'m', 'i', 'n', 'e'});
+  TapeGenerator_ns::WriteFile(folder.File("game.csw"), {'o', 'l', 'd'});
+  EXPECT_EQ(Convert(), "Could not rename temporary CSW file.  errno value is 17");
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(folder.File("game.cswtemp")), (Bytes{'m', 'i', 'n', 'e'}));
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(folder.File("game.csw")), (Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw", "game.cswtemp"}));
+
+  // Without the clash the older output is replaced.
+  std::filesystem::remove(folder.File("game.cswtemp"));
+  EXPECT_EQ(Convert(), "");
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(folder.File("game.csw")).minorVersion, 1);
+}
+
+TEST_F(CswExportTest, RemovesThePhaseShiftReportingEachPercent) {
+  TestSupport_ns::WavLayout eightBit;
+  eightBit.bitsPerSample = 8;
+  TestSupport_ns::WriteWav(folder.File("game.wav"), TestSupport_ns::PhaseShifted(TapeSignal(), 90.0), eightBit);
+  EXPECT_EQ(Convert(600, 4000, 1), "");
+  EXPECT_EQ(TestHost_ns::Host().progressSteps, 100);
+  auto const csw = TestSupport_ns::ReadCswFile(folder.File("game.csw"));
+  EXPECT_EQ(csw.totalPulses, csw.pulses.size());
+  EXPECT_GT(csw.pulses.size(), 500u);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+}
+
+TEST_F(CswExportTest, PassesOnTheWavReadersRefusal) {
+  TestSupport_ns::WavLayout stereo;
+  stereo.channels = 2;
+  TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal(), stereo);
+  EXPECT_EQ(Convert(), "Number of channels must be 1");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"game.wav"});
+}
+
+}  // namespace
+}  // namespace CswCreationTest_ns

@@ -1,0 +1,29 @@
+// A stand-in for csw, started by the engine as `csw -FL<low> -FH<high> <wav>`.
+// TAPROLUX_TEST_CONVERTER chooses what it does:
+//   extra:<n>  writes 1000 + n pulses whose header says 1000
+//   fail       prints a message and exits with status 4
+//   silent     exits with status 0 and writes nothing
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tape_generator.h"
+
+int main(int argc, char** argv) {
+  char const* mode = std::getenv("TAPROLUX_TEST_CONVERTER");
+  if (argc != 4 || mode == nullptr) return 9;
+  std::string const choice = mode;
+  if (choice == "fail") {
+    std::fprintf(stderr, "the recording is unreadable\n");
+    return 4;
+  }
+  if (choice == "silent") return 0;
+  if (choice.rfind("extra:", 0) != 0) return 9;
+  int const extra = std::atoi(choice.c_str() + 6);
+  TapeGenerator_ns::Pulses const pulses(static_cast<std::size_t>(1000 + extra), 12);
+  TapeGenerator_ns::CSWOptions options;
+  options.totalPulsesInHeader = 1000;
+  std::string const wav = argv[3];
+  TapeGenerator_ns::WriteFile(wav.substr(0, wav.size() - 3) + "csw", TapeGenerator_ns::MakeCSW(pulses, options));
+  return 0;
+}

@@ -1,0 +1,23 @@
+// Converting a recording with csw and decoding a stretch of the result
+// through the engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "decoding.h"
+
+namespace CswQualityTest_ns {
+
+using DecoderTests_ns::Decoded;
+using DecoderTests_ns::Decoder;
+
+// Converts the WAV file with csw and opens the CSW file through the
+// engine; returns its pulses as the engine read them (empty on failure,
+// with the reason in `failure`).
+DecoderTests_ns::Pulses ConvertAndOpen(std::string const& wavPath, std::string const& filters, std::string& failure);
+
+// The point whose pulse starts nearest `sample`.
+std::int64_t PointNearest(DecoderTests_ns::Pulses const& pulses, double sample);
+
+}  // namespace CswQualityTest_ns
