@@ -397,10 +397,15 @@ class EndToEndTest : public QObject {
     Click(tzx.tZXBlock11Button);
     SelectSegment(spectrum.pilot);
     Click(tzx.tZXPureToneButton);
+    // Each remaining block wants its range coloured its own way first.
     SelectSegment(spectrum.sync);
+    Click(window->ColourCoder().sequenceOfPulsesColourButton);
     Click(tzx.tZXSequenceOfPulsesButton);
-    SelectSegment(spectrum.data);
+    SelectRange(spectrum.data.start, spectrum.pause.end - 1);
     Click(tzx.tZXBigEndianPureDataButton);
+    SelectSegment(spectrum.data);
+    Click(window->ColourCoder().twoWaveData0To7CoupleButton);
+    SelectRange(spectrum.data.start, spectrum.pause.end - 1);
     Click(tzx.tZXLittleEndianPureDataButton);
     SelectSegment(spectrum.pause);
     Click(tzx.tZXGapButton);
@@ -411,9 +416,14 @@ class EndToEndTest : public QObject {
     auto const listed = TestSupport_ns::RunProgram("/usr/bin/tzxlist", {tzxPath});
     QCOMPARE(listed.exitCode, 0);
     QString const listing = QString::fromStdString(listed.standardOutput);
-    for (char const* block : {"Text Description", "Stop Tape", "Set Signal Level", "Turbo Speed Data", "Pure Tone",
-                              "Pulse Sequence", "Pure Data", "Pause"})
-      QVERIFY2(listing.contains(QLatin1String(block)), block);
+    QStringList types;
+    for (auto const& match : QRegularExpression(QStringLiteral("Block type (0x[0-9a-f]+)")).globalMatch(listing))
+      types << match.captured(1);
+    // Text, stop the tape (a pause of 0 ms), stop if 48K, high and low level,
+    // turbo data, pure tone, pulse sequence, pure data twice, the gap.
+    QCOMPARE(types, (QStringList{"0x30", "0x20", "0x2a", "0x2b", "0x2b", "0x11", "0x12", "0x13", "0x14", "0x14", "0x20"}));
+    QVERIFY(listing.contains(QStringLiteral("Length: 0 ms")));
+    QVERIFY(listing.contains(QStringLiteral("Polarity: high")));
     QVERIFY(listing.contains(QStringLiteral("Written by the window test")));
   }
 
