@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
   HostTest_ns::ModalResponder responder;
   auto window = HostTest_ns::WindowWithEngine({argv[1]});
   QDir const folder(QString::fromLocal8Bit(argv[2]));
-  // A range over the start of the tape, and its wave statistics.
-  window->Range().lastEdit->setText(MainWindow_ns::PaddedPoint(std::min<std::int64_t>(window->Pulses().Count() - 1, 7999)));
+  // A range near the start of the tape (on the demonstration tape: the
+  // header block's data bits), and its wave statistics.
+  std::int64_t const last = std::min<std::int64_t>(window->Pulses().Count() - 1, 8368);
+  window->Range().lastEdit->setText(MainWindow_ns::PaddedPoint(last));
+  window->Range().firstEdit->setText(MainWindow_ns::PaddedPoint(std::max<std::int64_t>(0, last - 303)));
   window->mainPageControl->setCurrentWidget(&window->MeanWaves());
   QTest::mouseClick(window->MeanWaves().mean2WavesButton, Qt::LeftButton);
   window->PulsesPage().pulsesChart->SetPage(162);
