@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   HostApplication_ns::TaproluxApplication application(argc, argv);
   std::int64_t const count = argc > 1 ? std::atoll(argv[1]) : 10000000;
   TapeGenerator_ns::TemporaryDirectory folder;
+  // The window's settings (and the dialogs' history) stay in the temporary folder.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path()));
   TapeGenerator_ns::Pulses pulses(static_cast<std::size_t>(count));
   for (std::size_t index = 0; index < pulses.size(); ++index) pulses[index] = 9 + static_cast<std::int64_t>(index % 17);
   std::string const tape = TapeGenerator_ns::WriteTapeFile(folder, "long.csw", TapeGenerator_ns::MakeCSW(pulses));
