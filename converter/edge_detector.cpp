@@ -4,10 +4,11 @@ namespace Converter_ns {
 
 EdgeDetector::EdgeDetector(double samplingRate, int halfWidth, double filterDelay, EdgeDetectorSettings const& chosen)
     : settings(chosen),
-      windowHalfWidth(std::clamp(halfWidth, 1, static_cast<int>(ringSize / 2) - 2)),
+      windowHalfWidth(std::clamp(halfWidth, 1, widestHalfWidth)),
       delay(filterDelay),
       thresholdDecayPerSample(std::exp(-1000.0 / (settings.thresholdDecayMs * samplingRate))),
-      loudestDecayPerSample(1.0 / (settings.loudestDecaySeconds * samplingRate)) {
+      loudestDecayPerSample(1.0 / (settings.loudestDecaySeconds * samplingRate)),
+      firstPeakFadePerSample(std::exp(-1.0 / (settings.firstPeakFadeSeconds * samplingRate))) {
   state.threshold = settings.absoluteFloor;
   state.floor = settings.absoluteFloor;
 }
@@ -61,14 +62,87 @@ void EdgeDetector::Place(std::int64_t end) {
     if (curvature != 0.0) time += std::clamp(0.5 * (slopes[k - 1] - slopes[k + 1]) / curvature, -0.5, 0.5);
   }
   time = std::max(time, lastEdge + 1e-9);
-  edges.push_back(std::max(time - delay, 0.0));
+  steepestEdge = std::max(time - delay, 0.0);
   lastEdge = time;
 }
 
+std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
+  if (edgePending) {
+    Place(position);
+    edgePending = false;
+    std::int64_t const lastWhole = halfWaveStart + static_cast<std::int64_t>(ringSize) - 3;
+    return lastWhole > position ? lastWhole : -1;
+  }
+  if (steepestEdge >= 0.0) {
+    early = Measured(halfWaveStart, position + 1, polarity, previousLength);
+    measuredEarly = true;
+  }
+  return -1;
+}
+
+HalfWave EdgeDetector::Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const {
+  std::int64_t peak = start;
+  for (std::int64_t at = start + 1; at < end; ++at)
+    if (polarity * Sample(at) > polarity * Sample(peak)) peak = at;
+  return {steepestEdge, std::max(SpikeMiddle(peak, end, polarity) - delay, 0.0),
+          ShapeOf(peak, end, polarity, lengthBefore)};
+}
+
+void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
+  std::int64_t const start = halfWaveStart;
+  std::int64_t const length = end - start;
+  std::int64_t const lengthBefore = previousLength;
+  bool const wasMeasured = measuredEarly;
+  halfWaveStart = end;
+  previousLength = length;
+  measuredEarly = false;
+  if (steepestEdge < 0.0) return;  // the signal before the first edge
+  HalfWave wave{steepestEdge, steepestEdge, HalfWave::Shape::Unclear};
+  if (wasMeasured) wave = early;
+  else if (length <= static_cast<std::int64_t>(ringSize) - 2) wave = Measured(start, end, polarity, lengthBefore);
+  halfWaves.push_back(wave);
+}
+
+double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const {
+  // The middle between the flanks at a fixed share of the peak: the slope
+  // that the neighbouring edges add moves a rounded peak far more than it
+  // moves the steep flanks.
+  double const level = spikeMiddleLevel * polarity * Sample(peak);
+  std::int64_t const oldest = std::max<std::int64_t>(end - static_cast<std::int64_t>(ringSize) + 1, 0);
+  std::int64_t left = peak, right = peak;
+  while (left > oldest && polarity * Sample(left - 1) >= level) --left;
+  while (right + 1 < end && polarity * Sample(right + 1) >= level) ++right;
+  if (left == oldest || right + 1 >= end) return static_cast<double>(peak);
+  double const below = polarity * Sample(left - 1), above = polarity * Sample(left);
+  double const rise = static_cast<double>(left - 1) + (level - below) / (above - below);
+  double const high = polarity * Sample(right), low = polarity * Sample(right + 1);
+  double const fall = static_cast<double>(right) + (high - level) / (high - low);
+  return 0.5 * (rise + fall);
+}
+
+HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int polarity,
+                                      std::int64_t lengthBefore) const {
+  // Back from the peak to the zero crossing before it, as far as the ring reaches.
+  std::int64_t const oldest = std::max<std::int64_t>(end - static_cast<std::int64_t>(ringSize) + 1, 0);
+  std::int64_t crossing = peak;
+  while (crossing > oldest && polarity * Sample(crossing) > 0.0) --crossing;
+  if (polarity * Sample(crossing) > 0.0) return HalfWave::Shape::Unclear;
+  // A straight edge climbs to its peak in the rise time of the filters
+  // whatever came before; a spike climbs from the middle of the pulse before.
+  double const climb = static_cast<double>(peak - crossing);
+  double const before = static_cast<double>(lengthBefore);
+  if (climb >= shapeLimits.spikeClimb * windowHalfWidth && climb >= shapeLimits.spikeShare * before)
+    return HalfWave::Shape::Spike;
+  if (before >= shapeLimits.flatAfter * windowHalfWidth && climb <= shapeLimits.flatShare * before)
+    return HalfWave::Shape::Flat;
+  return HalfWave::Shape::Unclear;
+}
+
 void EdgeDetector::Finish() {
-  if (state.pendingUntil < 0) return;
-  Place(state.position);
+  if (edgePending) Place(state.position);
+  edgePending = false;
   state.pendingUntil = -1;
+  if (state.polarity != 0) EndHalfWave(state.position, state.polarity);
 }
 
 void EdgeDetector::Fade(std::size_t samples) {

@@ -17,10 +17,16 @@
 // levels up and down. The steepest slope of the transition does not move
 // with the levels, so the edge is placed there: within a small window
 // around the crossing (about half the low-pass rise time each side),
-// refined between samples by a parabola. An amplifier that shifts the phase
-// by 90 degrees turns each edge into a spike on the edge; the trigger flips
-// on its leading flank and the steepest point of that flank sits the same
-// distance before every edge, so pulse lengths survive.
+// refined between samples by a parabola.
+//
+// An amplifier that shifts the phase by 90 degrees turns each edge into a
+// spike of alternating sign and puts the zero crossings in the middle of
+// the pulses. The trigger still flips once per spike, on its leading flank,
+// so each half-wave holds one spike; but the steepest point then says
+// nothing about the edge, the spike's peak does. So every half-wave is
+// reported with both times, and with how its peak came: straight out of a
+// zero crossing (an edge) or after a slow climb from one far before it (a
+// spike); PhaseShiftChooser decides between them over many half-waves.
 #pragma once
 
 #include <algorithm>
@@ -39,9 +45,19 @@ struct EdgeDetectorSettings {
   double floorRatio;            // the floor as a fraction of the loudest recent envelope
   double loudestDecaySeconds;   // time constant of that loudest envelope
   double absoluteFloor;         // lowest T at all, in full-scale units
+  double firstPeakFadeSeconds;  // time constant of the first half-wave's peak, before any envelope
 };
 
-inline constexpr EdgeDetectorSettings defaultEdgeDetectorSettings{0.5, 0.5, 0.125, 20.0, 0.1, 2.0, 0.001};
+inline constexpr EdgeDetectorSettings defaultEdgeDetectorSettings{0.5, 0.5, 0.125, 20.0, 0.1, 2.0, 0.001, 0.5};
+
+// One edge as the trigger found it: its time by the steepest slope and by
+// the peak of the half-wave after it, and what the half-wave's shape says.
+struct HalfWave {
+  enum class Shape { Unclear, Flat, Spike };
+  double steepest;
+  double peak;
+  Shape shape;
+};
 
 class EdgeDetector {
  public:
@@ -50,11 +66,13 @@ class EdgeDetector {
   struct State {
     int polarity = 0;           // 0 until the signal first rises above the floor
     bool firstHalfWave = true;  // no envelope yet: T follows this half-wave's peak
+    double firstPeak = 0.0;     // that peak, fading
     double threshold = 0.0;
     double floor = 0.0;
     double halfWavePeak = 0.0;
     std::int64_t position = 0;
-    std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete
+    std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete, or
+                                     // when a long half-wave must be measured before it leaves the ring
   };
 
   // `windowHalfWidth`: samples searched on each side of a crossing;
@@ -72,10 +90,8 @@ class EdgeDetector {
   // sample. The rare flip is out of line and takes the state by value.
   void Step(State& current, double sample) {
     recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
-    if (current.position == current.pendingUntil) [[unlikely]] {
-      Place(current.position);
-      current.pendingUntil = -1;
-    }
+    if (current.position == current.pendingUntil) [[unlikely]]
+      current.pendingUntil = Due(current.position, current.polarity);
     if (current.polarity > 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
       if (sample < -current.threshold) Flip(current, -1, sample);
@@ -86,16 +102,19 @@ class EdgeDetector {
       current = Started(current, sample);
     }
     current.threshold = std::max(current.threshold * thresholdDecayPerSample, current.floor);
-    if (current.firstHalfWave) [[unlikely]]
-      current.threshold = std::max(current.threshold, settings.thresholdRatio * current.halfWavePeak);
+    if (current.firstHalfWave) [[unlikely]] {
+      // Fading, so that a click louder than the tape does not hide it.
+      current.firstPeak = std::max(current.firstPeak * firstPeakFadePerSample, std::fabs(sample));
+      current.threshold = std::max(current.threshold, settings.thresholdRatio * current.firstPeak);
+    }
     ++current.position;
   }
 
-  // Places an edge still waiting for samples after it; call after the last sample.
+  // Reports the last half-wave; call after the last sample.
   void Finish();
 
-  // The times of the edges found so far, oldest first; the caller empties it.
-  std::vector<double>& Edges() { return edges; }
+  // The half-waves after the edges found so far, oldest first; the caller empties it.
+  std::vector<HalfWave>& HalfWaves() { return halfWaves; }
 
   // Lets the loudest envelope fade by `samples`; called once per block so
   // that no exp() runs per sample (fine for a time constant of seconds).
@@ -106,8 +125,22 @@ class EdgeDetector {
   int InitialPolarity() const { return initialPolarity; }
 
  private:
-  static constexpr std::size_t ringSize = 64;
+  // The ring holds the half-waves to be measured, and the search window.
+  static constexpr std::size_t ringSize = 128;
   static constexpr std::size_t ringMask = ringSize - 1;
+  static constexpr int widestHalfWidth = 30;
+
+  // How a half-wave's climb from the last zero crossing to its peak tells
+  // a spike from an edge: in search half-widths, and as a share of the
+  // half-wave before it.
+  struct ShapeLimits {
+    double spikeClimb;  // a spike climbs at least this long
+    double spikeShare;  // and at least this share of the half-wave before
+    double flatAfter;   // an edge tells only after a half-wave this long
+    double flatShare;   // when it climbs at most this share of it
+  };
+  static constexpr ShapeLimits shapeLimits{1.2, 0.35, 2.0, 0.3};
+  static constexpr double spikeMiddleLevel = 0.7;  // share of the peak where a spike's flanks are taken
 
   struct Thresholds {
     double threshold;
@@ -117,14 +150,17 @@ class EdgeDetector {
   // The rare work of a flip is out of line and exchanges only two doubles
   // with the loop, so the loop's state stays in registers.
   void Flip(State& current, int newPolarity, double sample) {
-    if (current.pendingUntil >= 0) Place(current.position);
-    Thresholds const next = Rethreshold(current.halfWavePeak, newPolarity, current.position);
+    if (edgePending) Place(current.position);
+    EndHalfWave(current.position, current.polarity);
+    Thresholds const next =
+        Rethreshold(current.firstHalfWave ? current.firstPeak : current.halfWavePeak, newPolarity, current.position);
     current.threshold = next.threshold;
     current.floor = next.floor;
     current.halfWavePeak = std::fabs(sample);
     current.polarity = newPolarity;
     current.firstHalfWave = false;
     current.pendingUntil = current.position + windowHalfWidth;
+    edgePending = true;
   }
   // Updates the envelope with the ended half-wave's peak and notes the
   // crossing; returns the new threshold and floor.
@@ -132,12 +168,23 @@ class EdgeDetector {
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
   void Place(std::int64_t end);
+  // The work due at `position`: placing the pending edge, or measuring a
+  // half-wave about to outgrow the ring. Returns when the next is due.
+  std::int64_t Due(std::int64_t position, int polarity);
+  // The half-wave from `start` to before `end`, which the ring still holds.
+  HalfWave Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
+  // Reports the half-wave of `polarity` that ends before `end`.
+  void EndHalfWave(std::int64_t end, int polarity);
+  double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
+  HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
+  double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }
 
   EdgeDetectorSettings settings;
   int windowHalfWidth;
   double delay;
   double thresholdDecayPerSample;
   double loudestDecayPerSample;
+  double firstPeakFadePerSample;
   State state;
   int initialPolarity = 0;
   double envelope = 0.0;
@@ -145,8 +192,14 @@ class EdgeDetector {
   std::int64_t pendingCrossing = 0;
   int pendingDirection = 0;
   double lastEdge = -1.0;
+  double steepestEdge = -1.0;  // the last edge placed, < 0 before the first
+  std::int64_t halfWaveStart = 0;
+  std::int64_t previousLength = 0;
+  bool edgePending = false;
+  bool measuredEarly = false;  // the current half-wave outgrew the ring and was measured
+  HalfWave early{};
   std::array<double, ringSize> recent{};
-  std::vector<double> edges;
+  std::vector<HalfWave> halfWaves;
 };
 
 }  // namespace Converter_ns

@@ -19,6 +19,18 @@ void TapeSignalChain::Process(std::span<float const> samples) {
   highPass = high;
   lowPass = low;
   detector.Keep(state);
+  PassHalfWaves();
+}
+
+void TapeSignalChain::Finish() {
+  detector.Finish();
+  PassHalfWaves();
+  chooser.Finish();
+}
+
+void TapeSignalChain::PassHalfWaves() {
+  for (HalfWave const& wave : detector.HalfWaves()) chooser.Add(wave);
+  detector.HalfWaves().clear();
 }
 
 }  // namespace Converter_ns

@@ -3,7 +3,10 @@
 // csw, opened by the engine and decoded back to the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <numeric>
 
 #include "quality_support.h"
@@ -49,6 +52,27 @@ Family const Families[] = {
      [](Decoded const& decoded, Pulses const&) { return DecoderTests_ns::ReadZX81Bytes(decoded); }},
 };
 
+// A recording played through an amplifier that shifts every frequency by
+// 90 degrees. The shift works on one period of an endless loop, so a
+// smooth return to the first level closes the loop (else the jump from the
+// last level to the first would click at both ends). The edges become
+// spikes several times the square wave's level; whoever recorded it set
+// the level so that they fit.
+Signal PhaseShiftedRecording(Signal const& signal) {
+  Signal looped(signal);
+  std::size_t const closing = signal.size() / 4;
+  for (std::size_t i = 1; i <= closing; ++i) {
+    double const angle = std::numbers::pi * static_cast<double>(i) / static_cast<double>(closing + 1);
+    double const share = 0.5 - 0.5 * std::cos(angle);
+    looped.push_back(signal.back() + share * (signal.front() - signal.back()));
+  }
+  Signal shifted = TestSupport_ns::PhaseShifted(looped, 90.0);
+  shifted.resize(signal.size());
+  double peak = 0.0;
+  for (double sample : shifted) peak = std::max(peak, std::fabs(sample));
+  return TestSupport_ns::LevelChanged(shifted, 20.0 * std::log10(0.9 / peak));
+}
+
 struct Degradation {
   char const* name;
   std::function<Signal(Signal const&)> degrade;
@@ -65,6 +89,11 @@ Degradation const Degradations[] = {
     {"slower3percent", [](Signal const& s) { return TestSupport_ns::SpeedChanged(s, 0.97); }, 0.97},
     {"eightBit", [](Signal const& s) { return s; }, 1.0, 8},
     {"minus20dB", [](Signal const& s) { return TestSupport_ns::LevelChanged(s, -20.0); }},
+    {"phase90", [](Signal const& s) { return PhaseShiftedRecording(s); }},
+    {"noisePhase90", [](Signal const& s) { return TestSupport_ns::WithWhiteNoise(PhaseShiftedRecording(s), 20.0); }},
+    {"quietPhase90", [](Signal const& s) { return TestSupport_ns::LevelChanged(PhaseShiftedRecording(s), -20.0); }},
+    {"lowPass4kPhase90",
+     [](Signal const& s) { return PhaseShiftedRecording(TestSupport_ns::LowPassed(s, rate, 4000.0)); }},
 };
 
 // The tape between two long pulses of the opposite level, as a recording
