@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "output_file_creation/tzx_format/tzx_format.h"
+
 namespace PulsesAnalysis_ns {
 
 namespace {
 
-// T-states of a 3.5 MHz Z80 in one sample.
+// T-states of a 3.5 MHz Z80 in one sample, as the TZX writer counts them.
 double TStatesPerSample(TapeInformation_ns::TapeInformation const& tape) noexcept {
-  constexpr double Z80ClockHz = 3500000.0;
-  return Z80ClockHz / tape.SamplingRate();
+  return OutputFileCreation_ns::TZXFormat_ns::TZXFormatSamplingRateFactor(tape.SamplingRate());
 }
 
 }  // namespace
