@@ -2,8 +2,6 @@
 
 namespace ExportsFromMP_ns::Private_ns {
 
-EngineObjects::EngineObjects() : importsHandlerForMP(ImportsForMP_ns::TheImportsHandler()) {}
-
 EngineObjects& AccessEngineObjects() {
   static EngineObjects objects;
   return objects;

@@ -8,12 +8,11 @@
 
 namespace ExportsFromMP_ns::Private_ns {
 
+// The callback binding is the host every other object is given.
 struct EngineObjects {
-  EngineObjects();
-
-  ImportsForMP_ns::ImportsHandlerForMP const& importsHandlerForMP;
-  TapeInformation_ns::TapeInformation tapeInformation;
-  OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation};
+  ImportsForMP_ns::ImportsHandlerForMP importsHandlerForMP;
+  TapeInformation_ns::TapeInformation tapeInformation{importsHandlerForMP};
+  OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation, importsHandlerForMP};
 };
 
 EngineObjects& AccessEngineObjects();

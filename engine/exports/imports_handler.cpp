@@ -65,7 +65,7 @@ ImportsHandlerForMP::~ImportsHandlerForMP() = default;
 ImportsHandlerForMP::ImportsHandlerForMP(ImportsHandlerForMP&&) noexcept = default;
 ImportsHandlerForMP& ImportsHandlerForMP::operator=(ImportsHandlerForMP&&) noexcept = default;
 
-void ImportsHandlerForMP::LoadDLLs(void* hostHandle) const {
+void ImportsHandlerForMP::LoadDLLs(void* hostHandle) {
   try {
     // The optional message callback first, so that a missing required
     // callback can itself be reported through the host.
@@ -82,62 +82,36 @@ void ImportsHandlerForMP::LoadDLLs(void* hostHandle) const {
   }
 }
 
-UIStartSavingPointColoursFunction ImportsHandlerForMP::UIProxyStartSavingPointColoursFunctionPointer() const noexcept {
-  return table->startSavingPointColours;
+void ImportsHandlerForMP::UIStartSavingPointColours() { table->startSavingPointColours(); }
+void ImportsHandlerForMP::UIStartLoadingPointColours() { table->startLoadingPointColours(); }
+void ImportsHandlerForMP::UIFinishWithUsingPointColours() { table->finishWithUsingPointColours(); }
+void ImportsHandlerForMP::UIStepProgressBar() { table->stepProgressBar(); }
+void ImportsHandlerForMP::UIStartDataLoading() { table->startDataLoading(); }
+std::int32_t ImportsHandlerForMP::UIPointColour(std::int64_t point) { return table->pointColour(point); }
+void ImportsHandlerForMP::UISetColourToPoints(::PulseRange const& range, std::int32_t colour) {
+  table->setColourToPoints(&range, colour);
 }
-UIStartLoadingPointColoursFunction ImportsHandlerForMP::UIProxyStartLoadingPointColoursFunctionPointer() const noexcept {
-  return table->startLoadingPointColours;
+void ImportsHandlerForMP::UISetColourSequenceToPoints(std::int64_t firstPoint, ::ColourRunsView const& runs) {
+  table->setColourSequenceToPoints(firstPoint, &runs);
 }
-UIFinishWithUsingPointColoursFunction ImportsHandlerForMP::UIProxyFinishWithUsingPointColoursFunctionPointer()
-    const noexcept {
-  return table->finishWithUsingPointColours;
+char const* ImportsHandlerForMP::UIEnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32_t count,
+                                                               ::WaveCategory category) {
+  return table->enterValueOnMeanValuesChart(wavelength, count, category);
 }
-UIStepProgressBarFunction ImportsHandlerForMP::UIProxyStepProgressBarFunctionPointer() const noexcept {
-  return table->stepProgressBar;
+char const* ImportsHandlerForMP::UISetNewFileInfo(char const* const* texts, bool obsoleteInformation) {
+  return table->setNewFileInfo(texts, obsoleteInformation);
 }
-UIStartDataLoadingFunction ImportsHandlerForMP::UIProxyStartDataLoadingFunctionPointer() const noexcept {
-  return table->startDataLoading;
-}
-UIPointColourFunction ImportsHandlerForMP::UIProxyGetPointColourFunctionPointer() const noexcept {
-  return table->pointColour;
-}
-UISetColourToPointsFunction ImportsHandlerForMP::UIProxySetColourToPointsFunctionPointer() const noexcept {
-  return table->setColourToPoints;
-}
-UISetColourSequenceToPointsFunction ImportsHandlerForMP::UIProxySetColourSequenceToPointsFunctionPointer()
-    const noexcept {
-  return table->setColourSequenceToPoints;
-}
-UIEnterValueOnMeanValuesChartFunction ImportsHandlerForMP::UIProxyEnterValueOnMeanValuesChartFunctionPointer()
-    const noexcept {
-  return table->enterValueOnMeanValuesChart;
-}
-UISetNewFileInfoFunction ImportsHandlerForMP::UIProxySetNewFileInfoFunctionPointer() const noexcept {
-  return table->setNewFileInfo;
-}
-UIEnterValueInChartFunction ImportsHandlerForMP::UIProxyEnterValueInChartFunctionPointer() const noexcept {
-  return table->enterValueInChart;
-}
-UIShowMessageFunction ImportsHandlerForMP::UIProxyShowMessageFunctionPointer() const noexcept {
-  return table->showMessage;
+char const* ImportsHandlerForMP::UIEnterValueInChart(std::int64_t pulseLength) {
+  return table->enterValueInChart(pulseLength);
 }
 
-ImportsHandlerForMP const& TheImportsHandler() {
-  static ImportsHandlerForMP const importsHandlerForMP;
-  return importsHandlerForMP;
-}
-
-void ShowMessageBox(std::string const& text) noexcept {
-  if (UIShowMessageFunction show = TheImportsHandler().UIProxyShowMessageFunctionPointer()) {
-    show(text.c_str());
+void ImportsHandlerForMP::ShowMessageBox(std::string const& text) noexcept {
+  if (table->showMessage != nullptr) {
+    table->showMessage(text.c_str());
   } else {
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
   }
-}
-
-void RaiseIfHostRefused(char const* refusal) {
-  if (refusal != nullptr) throw std::runtime_error(refusal);
 }
 
 namespace Private_ns {

@@ -1,6 +1,6 @@
 // Proxy methods of the colouring family: the fixed-colour colourers, the
 // decoders and the point colours file, each on a PulseColourSetter made for
-// the call over the engine's tape.
+// the call over the engine's tape and host.
 #include "exports/engine_objects.h"
 #include "exports/main_program_proxy.h"
 #include "pulse_colour/pulse_colour_setter.h"
@@ -11,12 +11,17 @@ namespace {
 
 using PulseColour_ns::PulseColourSetter;
 
+PulseColourSetter SetterOnTheEngineTape() {
+  EngineObjects& objects = AccessEngineObjects();
+  return PulseColourSetter(objects.tapeInformation, objects.importsHandlerForMP);
+}
+
 // The fixed colourers have no failure channel: the host keeps their range
 // inside the tape.
 template <class Method, class... Arguments>
 void CallOnRange(::PulseRange const& range, Method method, Arguments... arguments) {
   auto const& tape = AccessEngineObjects().tapeInformation;
-  PulseColourSetter const setter(tape);
+  PulseColourSetter const setter = SetterOnTheEngineTape();
   (setter.*method)(TapeInformation_ns::MakeIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)),
                    arguments...);
 }
@@ -25,13 +30,13 @@ void CallOnRange(::PulseRange const& range, Method method, Arguments... argument
 template <class Method>
 void DecodeRange(::PulseRange const& range, Method method) {
   auto const& tape = AccessEngineObjects().tapeInformation;
-  PulseColourSetter const setter(tape);
+  PulseColourSetter const setter = SetterOnTheEngineTape();
   (setter.*method)(TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
 }
 
 template <class Method>
 void CallOnTape(Method method) {
-  PulseColourSetter const setter(AccessEngineObjects().tapeInformation);
+  PulseColourSetter const setter = SetterOnTheEngineTape();
   (setter.*method)();
 }
 

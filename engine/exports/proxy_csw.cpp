@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "exports/engine_objects.h"
 #include "exports/main_program_proxy.h"
 #include "output_file_creation/csw_format/csw_file_creator.h"
 
@@ -13,7 +14,8 @@ const char* MainProgramProxy::CSWFileCreatorCreateCSWFile(const char* wavPath, s
     using namespace OutputFileCreation_ns::CSWFormat_ns;
     auto const phase = static_cast<ShouldChangePhase>(changePhase + 1);
     CSWFileCreator const creator(
-        CSWFileCreatorConfiguration(std::string(wavPath), std::string(signature), std::pair(low, high), phase));
+        CSWFileCreatorConfiguration(std::string(wavPath), std::string(signature), std::pair(low, high), phase),
+        AccessEngineObjects().importsHandlerForMP);
   });
 }
 

@@ -14,8 +14,9 @@ template <class Record, class Search>
 Record MeanValuesRecord(MainProgramProxy& proxy, ::PulseRange const& range, Search search) noexcept {
   Record record{};
   char const* message = proxy.MessageFrom([&] {
-    auto const& tape = AccessEngineObjects().tapeInformation;
-    MeanValuesFinder const finder(tape);
+    EngineObjects& objects = AccessEngineObjects();
+    auto const& tape = objects.tapeInformation;
+    MeanValuesFinder const finder(tape, objects.importsHandlerForMP);
     record = search(finder, TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)))
                  .ToRecord();
   });

@@ -6,8 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "exports/imports_handler.h"
-#include "pulse_colour/colour_runs.h"
+#include "colour_basics/colour_runs.h"
 #include "streams/gz_stream.h"
 #include "streams/stream_convenience.h"
 #include "streams/type_conversion.h"
@@ -34,17 +33,18 @@ using TapeInformation_ns::TapeInformation;
 // work says so, or on the way out of a failure, before it is reported.
 class FinishWithUsingPointColours {
  public:
-  FinishWithUsingPointColours() = default;
+  explicit FinishWithUsingPointColours(HostInterface_ns::HostInterface& host) noexcept : host(host) {}
   FinishWithUsingPointColours(FinishWithUsingPointColours const&) = delete;
   FinishWithUsingPointColours& operator=(FinishWithUsingPointColours const&) = delete;
   ~FinishWithUsingPointColours() { Now(); }
   void Now() noexcept {
     if (finished) return;
     finished = true;
-    ImportsForMP_ns::TheImportsHandler().UIProxyFinishWithUsingPointColoursFunctionPointer()();
+    host.UIFinishWithUsingPointColours();
   }
 
  private:
+  HostInterface_ns::HostInterface& host;
   bool finished = false;
 };
 
@@ -150,9 +150,9 @@ long long ReadColourRuns(FieldReader& reader, long long pulses, ColourRunContain
 
 }  // namespace
 
-void SavePointColours(TapeInformation const& tape) {
-  ImportsForMP_ns::TheImportsHandler().UIProxyStartSavingPointColoursFunctionPointer()();
-  FinishWithUsingPointColours finish;
+void SavePointColours(TapeInformation const& tape, HostInterface_ns::HostInterface& host) {
+  host.UIStartSavingPointColours();
+  FinishWithUsingPointColours finish(host);
   CheckATapeIsOpen(tape);
   TemporaryColoursFile file(tape.PathAndNameWithColoursFileExtention());
   GZStream_ns::ogzstream stream(file.Name());
@@ -166,12 +166,12 @@ void SavePointColours(TapeInformation const& tape) {
   file.ReplaceColoursFile();
 }
 
-void LoadPointColours(TapeInformation const& tape) {
-  FinishWithUsingPointColours finish;
+void LoadPointColours(TapeInformation const& tape, HostInterface_ns::HostInterface& host) {
+  FinishWithUsingPointColours finish(host);
   CheckATapeIsOpen(tape);
   GZStream_ns::igzstream stream(tape.PathAndNameWithColoursFileExtention());
   if (!stream.is_open()) CouldNotBeOpenedNR();
-  ImportsForMP_ns::TheImportsHandler().UIProxyStartLoadingPointColoursFunctionPointer()();
+  host.UIStartLoadingPointColours();
 
   // A file that ends inside its header is as unreadable as a damaged one.
   FieldReader reader(stream);
@@ -184,7 +184,7 @@ void LoadPointColours(TapeInformation const& tape) {
   long long const read = ReadColourRuns(reader, pulses, runs);
   stream.close();
   if (read != pulses) IncorrectQuantityNR();
-  runs.SendToGUI();
+  runs.SendToGUI(host);
   finish.Now();
 }
 

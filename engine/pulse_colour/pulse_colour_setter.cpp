@@ -1,7 +1,6 @@
 #include "pulse_colour/pulse_colour_setter.h"
 
-#include "exports/imports_handler.h"
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 #include "pulse_colour/point_colours_file.h"
 #include "specific_computers/acorn_cassette.h"
 #include "specific_computers/commodore_cassette.h"
@@ -37,20 +36,22 @@ constexpr AcornVariant OddParityBBC{Computer::BBC, ParityBit::OddParity, StopBit
 
 struct PulseColourSetter::State {
   TapeInformation_ns::TapeInformation const& tape;
+  HostInterface_ns::HostInterface& host;
 
   void DecodeAcorn(PulseIterRange const& range, AcornVariant const& variant) const {
-    AcornCassette const decoder(
-        AcornCassetteConfiguration(tape, range, variant.computer, variant.parity, variant.stopBit, variant.format));
+    AcornCassette const decoder(AcornCassetteConfiguration(tape, host, range, variant.computer, variant.parity,
+                                                           variant.stopBit, variant.format));
   }
 
   void ColourRange(PulseIterRange const& range, Colour colour) const {
     ::PulseRange const record = TapeInformation_ns::MakeIndexRangeFromIters(tape, range).ToRecord();
-    ImportsForMP_ns::TheImportsHandler().UIProxySetColourToPointsFunctionPointer()(&record, colour);
+    host.UISetColourToPoints(record, colour);
   }
 };
 
-PulseColourSetter::PulseColourSetter(TapeInformation_ns::TapeInformation const& tape)
-    : state(std::make_unique<State>(State{tape})) {}
+PulseColourSetter::PulseColourSetter(TapeInformation_ns::TapeInformation const& tape,
+                                     HostInterface_ns::HostInterface& host)
+    : state(std::make_unique<State>(State{tape, host})) {}
 PulseColourSetter::~PulseColourSetter() = default;
 PulseColourSetter::PulseColourSetter(PulseColourSetter&&) noexcept = default;
 PulseColourSetter& PulseColourSetter::operator=(PulseColourSetter&&) noexcept = default;
@@ -73,19 +74,19 @@ void PulseColourSetter::ColourPulsesSpecialColour(PulseIterRange const& range, i
 }
 
 void PulseColourSetter::CouplePulsesSpectrum(PulseIterRange const& range) const {
-  SpectrumCassette(state->tape, range).CouplePulses7To0();
+  SpectrumCassette(state->tape, state->host, range).CouplePulses7To0();
 }
 void PulseColourSetter::CouplePulsesEnterprise(PulseIterRange const& range) const {
-  SpectrumCassette(state->tape, range).CouplePulses0To7();
+  SpectrumCassette(state->tape, state->host, range).CouplePulses0To7();
 }
 void PulseColourSetter::CouplePulsesZX81(PulseIterRange const& range) const {
-  ZX81Cassette const decoder(state->tape, range);
+  ZX81Cassette const decoder(state->tape, state->host, range);
 }
 void PulseColourSetter::CouplePulsesCommodore64(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, range, Computer::Commodore64);
+  CommodoreCassette const decoder(state->tape, state->host, range, Computer::Commodore64);
 }
 void PulseColourSetter::CouplePulsesCommodorePlus4(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, range, Computer::CommodorePlus4);
+  CommodoreCassette const decoder(state->tape, state->host, range, Computer::CommodorePlus4);
 }
 void PulseColourSetter::CouplePulsesKCS(PulseIterRange const& range) const { state->DecodeAcorn(range, KCS); }
 void PulseColourSetter::CouplePulsesBBC1200(PulseIterRange const& range) const { state->DecodeAcorn(range, BBC1200); }
@@ -101,7 +102,7 @@ void PulseColourSetter::CouplePulsesOddParityBBC(PulseIterRange const& range) co
   state->DecodeAcorn(range, OddParityBBC);
 }
 
-void PulseColourSetter::SavePointColours() const { Private_ns::SavePointColours(state->tape); }
-void PulseColourSetter::LoadPointColours() const { Private_ns::LoadPointColours(state->tape); }
+void PulseColourSetter::SavePointColours() const { Private_ns::SavePointColours(state->tape, state->host); }
+void PulseColourSetter::LoadPointColours() const { Private_ns::LoadPointColours(state->tape, state->host); }
 
 }  // namespace PulseColour_ns

@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
 namespace PulseColour_ns {
 
 class PulseColourSetter {
  public:
-  explicit PulseColourSetter(TapeInformation_ns::TapeInformation const& tape);
+  PulseColourSetter(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host);
   ~PulseColourSetter();
   PulseColourSetter(PulseColourSetter&&) noexcept;
   PulseColourSetter& operator=(PulseColourSetter&&) noexcept;

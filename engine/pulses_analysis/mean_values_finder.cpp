@@ -22,6 +22,7 @@ BaudRates FromKCS1200(double kcs1200) noexcept { return {kcs1200, KCSToKCS1200Ra
 
 struct MeanValuesFinder::State {
   TapeInformation_ns::TapeInformation const& tape;
+  HostInterface_ns::HostInterface& host;
   WaveQuerier waveQuerier;
   TimeQuerier timeQuerier;
 
@@ -39,13 +40,14 @@ struct MeanValuesFinder::State {
   WavelengthCountsAnalyser Partitions(PulseIterRange const& range, KMeansQuantity k, ShouldFillChart fill) const {
     WavelengthCountsAnalyser counts = Counts(range);
     counts.FindKMeansPartitions(k);
-    if (fill == ShouldFillChart::yes) counts.EnterCountsOnAnalysisChart();
+    if (fill == ShouldFillChart::yes) counts.EnterCountsOnAnalysisChart(host);
     return counts;
   }
 };
 
-MeanValuesFinder::MeanValuesFinder(TapeInformation_ns::TapeInformation const& tape)
-    : state(std::make_unique<State>(State{tape, WaveQuerier(tape), TimeQuerier(tape)})) {}
+MeanValuesFinder::MeanValuesFinder(TapeInformation_ns::TapeInformation const& tape,
+                                   HostInterface_ns::HostInterface& host)
+    : state(std::make_unique<State>(State{tape, host, WaveQuerier(tape), TimeQuerier(tape)})) {}
 MeanValuesFinder::~MeanValuesFinder() = default;
 MeanValuesFinder::MeanValuesFinder(MeanValuesFinder&&) noexcept = default;
 MeanValuesFinder& MeanValuesFinder::operator=(MeanValuesFinder&&) noexcept = default;
@@ -60,7 +62,7 @@ MeanUnaryWavelength MeanValuesFinder::FindMeanUnaryWavelengthAndFillAnalysisChar
   TapeInformation_ns::CheckRangeIsAnEvenQuantityAndNotZero(range);
   WavelengthCountsAnalyser counts = state->Counts(range);
   counts.UpdateMeanDataForUnaryWavelength();
-  counts.EnterCountsOnAnalysisChart();
+  counts.EnterCountsOnAnalysisChart(state->host);
   WavelengthGroup const& group = counts.QueryWavelengthGroup(WaveCategory::Short);
   double const total = static_cast<double>(group.TotalLengthOfWaves());
   double const waves = static_cast<double>(group.QuantityOfWaves());

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "pulses_analysis/analysis_options.h"
 #include "pulses_analysis/mean_wavelength_info.h"
 #include "tape_information/tape_information.h"
@@ -13,7 +14,8 @@ namespace PulsesAnalysis_ns {
 
 class MeanValuesFinder {
  public:
-  explicit MeanValuesFinder(TapeInformation_ns::TapeInformation const& tape);
+  // The host receives the analysis chart when one is filled.
+  MeanValuesFinder(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host);
   ~MeanValuesFinder();
   MeanValuesFinder(MeanValuesFinder&&) noexcept;
   MeanValuesFinder& operator=(MeanValuesFinder&&) noexcept;

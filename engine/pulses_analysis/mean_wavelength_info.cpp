@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "output_file_creation/tzx_format/tzx_format.h"
+#include "tape_information/t_states_clock.h"
 
 namespace PulsesAnalysis_ns {
 
 namespace {
 
-// T-states of a 3.5 MHz Z80 in one sample, as the TZX writer counts them.
+// T-states of the tape clock in one sample, as the TZX writer counts them.
 double TStatesPerSample(TapeInformation_ns::TapeInformation const& tape) noexcept {
-  return OutputFileCreation_ns::TZXFormat_ns::TZXFormatSamplingRateFactor(tape.SamplingRate());
+  return TapeInformation_ns::TZXFormatSamplingRateFactor(tape.SamplingRate());
 }
 
 }  // namespace

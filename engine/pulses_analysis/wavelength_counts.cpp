@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "exports/imports_handler.h"
-
 namespace PulsesAnalysis_ns::Private_ns {
 
 namespace {
@@ -138,14 +136,13 @@ WavelengthGroup const& WavelengthCountsAnalyser::QueryWavelengthGroup(WaveCatego
   return data.QueryWavelengthGroup();
 }
 
-void WavelengthCountsAnalyser::EnterCountsOnAnalysisChart() const {
-  auto const enter = ImportsForMP_ns::TheImportsHandler().UIProxyEnterValueOnMeanValuesChartFunctionPointer();
+void WavelengthCountsAnalyser::EnterCountsOnAnalysisChart(HostInterface_ns::HostInterface& host) const {
   for (MeanWavelengthData const* data : {&shortData, &mediumData, &longData}) {
     std::size_t const end = std::min(data->EndWavelengthCountIter(), counts.size());
     for (std::size_t wavelength = data->BeginWavelengthCountIter(); wavelength < end; ++wavelength) {
       // The chart's answer is of no consequence to the analysis.
-      (void)enter(static_cast<std::int64_t>(wavelength), counts[wavelength],
-                  static_cast<::WaveCategory>(data->QueryWaveCategory()));
+      (void)host.UIEnterValueOnMeanValuesChart(static_cast<std::int64_t>(wavelength), counts[wavelength],
+                                               static_cast<::WaveCategory>(data->QueryWaveCategory()));
     }
   }
 }

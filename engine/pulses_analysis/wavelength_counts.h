@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host_interface/host_interface.h"
 #include "pulses_analysis/analysis_options.h"
 #include "pulses_analysis/wave_querier.h"
 #include "tape_information/wave_iter.h"
@@ -70,7 +71,7 @@ class WavelengthCountsAnalyser {
   void UpdateMeanDataForUnaryWavelength();
   WavelengthGroup const& QueryWavelengthGroup(WaveCategory category) const noexcept;
   // One bar per wavelength of each class, short class first.
-  void EnterCountsOnAnalysisChart() const;
+  void EnterCountsOnAnalysisChart(HostInterface_ns::HostInterface& host) const;
 
   std::size_t BeginIter() const noexcept { return 0; }
   std::size_t EndIter() const noexcept { return counts.size(); }

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "exports/imports_handler.h"
 #include "streams/stream_convenience.h"
 
 namespace SoundDevicesConcrete_ns::Private_ns {
@@ -57,7 +56,7 @@ void TapeSoundInitialisationMixIn::CheckDataLengthAgainstFileSize() {
   SetReadPositionEOF();
   std::int64_t const fileSize = ReadPosition();
   if (fileSize != Information().lengthOfData + HeaderSize)
-    ImportsForMP_ns::ShowMessageBox("The TAP files 'file data size' field is incorrect");
+    host.ShowMessageBox("The TAP files 'file data size' field is incorrect");
 }
 
 void TapeSoundInitialisationMixIn::DoOpenConcreteClassPart() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host_interface/host_interface.h"
 #include "sound_devices/tape_sound_file_information.h"
 
 namespace SoundDevicesConcrete_ns {
@@ -13,6 +14,8 @@ namespace Private_ns {
 
 class TapeSoundInitialisationMixIn : public virtual TapeSoundFileInformationMixIn {
  public:
+  // The host is warned of a wrong data length field.
+  explicit TapeSoundInitialisationMixIn(HostInterface_ns::HostInterface& host) noexcept : host(host) {}
   std::string FileExtention() const override { return "TAP"; }
 
  protected:
@@ -21,6 +24,8 @@ class TapeSoundInitialisationMixIn : public virtual TapeSoundFileInformationMixI
  private:
   void ReadHeader();
   void CheckDataLengthAgainstFileSize();
+
+  HostInterface_ns::HostInterface& host;
 };
 
 class TapeSoundReadingMixIn : public virtual TapeSoundFileInformationMixIn {
@@ -42,7 +47,7 @@ class TapeSound : public virtual Private_ns::TapeSoundBaseMixIn,
                   public Private_ns::TapeSoundInitialisationMixIn,
                   public Private_ns::TapeSoundReadingMixIn {
  public:
-  TapeSound() = default;
+  explicit TapeSound(HostInterface_ns::HostInterface& host) noexcept : TapeSoundInitialisationMixIn(host) {}
   ~TapeSound() override = default;
 };
 

@@ -1,6 +1,6 @@
 #include "specific_computers/acorn_cassette.h"
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 #include "pulses_analysis/mean_values_finder.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
@@ -24,10 +24,10 @@ struct AcornCassette::State {
 
   explicit State(AcornCassetteConfiguration const& configuration)
       : configuration(configuration),
-        meanFinder(configuration.QueryTapeInformation()),
+        meanFinder(configuration.QueryTapeInformation(), configuration.QueryHost()),
         waveQuerier(configuration.QueryTapeInformation()),
         cursor(configuration.QueryPIRange()),
-        runs(configuration.QueryTapeInformation(), configuration.QueryPIRange()),
+        runs(configuration.QueryTapeInformation(), configuration.QueryHost(), configuration.QueryPIRange()),
         t(configuration.WavesPer0Bit()) {}
 
   bool AreLong(long long waves) const {

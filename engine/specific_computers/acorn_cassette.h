@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "specific_computers/computer.h"
 #include "tape_information/tape_information.h"
 
@@ -14,12 +15,13 @@ namespace SpecificComputers_ns {
 
 class AcornCassetteConfiguration {
  public:
-  AcornCassetteConfiguration(TapeInformation_ns::TapeInformation const& tape,
+  AcornCassetteConfiguration(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
                              TapeInformation_ns::PulseIterRange const& range, Computer computer, ParityBit parity,
                              StopBit stopBit, TransmissionFormat format) noexcept
-      : tape(&tape), range(range), computer(computer), parity(parity), stopBit(stopBit), format(format) {}
+      : tape(&tape), host(&host), range(range), computer(computer), parity(parity), stopBit(stopBit), format(format) {}
 
   TapeInformation_ns::TapeInformation const& QueryTapeInformation() const noexcept { return *tape; }
+  HostInterface_ns::HostInterface& QueryHost() const noexcept { return *host; }
   TapeInformation_ns::PulseIterRange const& QueryPIRange() const noexcept { return range; }
   Computer QueryComputer() const noexcept { return computer; }
   ParityBit QueryParityBit() const noexcept { return parity; }
@@ -29,6 +31,7 @@ class AcornCassetteConfiguration {
 
  private:
   TapeInformation_ns::TapeInformation const* tape;
+  HostInterface_ns::HostInterface* host;
   TapeInformation_ns::PulseIterRange range;
   Computer computer;
   ParityBit parity;

@@ -1,6 +1,6 @@
 #include "specific_computers/commodore_cassette.h"
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 #include "pulses_analysis/mean_values_finder.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
@@ -39,10 +39,10 @@ struct CommodoreCassette::State {
   Private_ns::WaveCursor cursor;
   Private_ns::DecodedRuns runs;
 
-  State(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range,
-        Computer computer)
-      : tape(tape), range(range), meanFinder(tape), waveQuerier(tape), computer(computer), cursor(range),
-        runs(tape, range) {}
+  State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+        TapeInformation_ns::PulseIterRange const& range, Computer computer)
+      : tape(tape), range(range), meanFinder(tape, host), waveQuerier(tape), computer(computer), cursor(range),
+        runs(tape, host, range) {}
 
   bool Is(WaveClass expected, long long offset) const {
     std::int64_t const wave = cursor.Wave(offset);
@@ -111,8 +111,9 @@ bool CommodoreCassette::State::Parity(int ones) {
 }
 
 CommodoreCassette::CommodoreCassette(TapeInformation_ns::TapeInformation const& tape,
+                                     HostInterface_ns::HostInterface& host,
                                      TapeInformation_ns::PulseIterRange const& range, Computer computer)
-    : state(std::make_unique<State>(tape, range, computer)) {
+    : state(std::make_unique<State>(tape, host, range, computer)) {
   state->Decode();
 }
 CommodoreCassette::~CommodoreCassette() = default;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "specific_computers/computer.h"
 #include "tape_information/tape_information.h"
 
@@ -14,8 +15,8 @@ namespace SpecificComputers_ns {
 class CommodoreCassette {
  public:
   // Decodes the range and sends its colours, or raises and sends nothing.
-  CommodoreCassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range,
-                    Computer computer);
+  CommodoreCassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+                    TapeInformation_ns::PulseIterRange const& range, Computer computer);
   ~CommodoreCassette();
   CommodoreCassette(CommodoreCassette&&) noexcept;
   CommodoreCassette& operator=(CommodoreCassette&&) noexcept;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "pulse_colour/single_wave_encoding_colourer.h"
+#include "colour_basics/single_wave_encoding_colourer.h"
 #include "pulses_analysis/mean_values_finder.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
@@ -31,6 +31,7 @@ class WaveIdentifier {
 
 struct SpectrumCassette::State {
   TapeInformation_ns::TapeInformation const& tape;
+  HostInterface_ns::HostInterface& host;
   TapeInformation_ns::PulseIterRange range;
   PulsesAnalysis_ns::MeanValuesFinder meanFinder;
   PulsesAnalysis_ns::WaveQuerier waveQuerier;
@@ -44,7 +45,7 @@ void SpectrumCassette::State::Colour(PulseColour_ns::BitColour initial,
                                                           PulsesAnalysis_ns::ShouldSetBaudRate::no);
   waveQuerier.SetMeanShortAndLongWaveSpans(means.ShortWave().Samples(), means.LongWave().Samples());
   Private_ns::WaveCursor cursor(range);
-  Private_ns::DecodedRuns runs(tape, range);
+  Private_ns::DecodedRuns runs(tape, host, range);
   runs.Reserve(static_cast<unsigned long long>(cursor.Remaining()));
   Private_ns::WaveIdentifier const identifier(waveQuerier);
   PulseColour_ns::SingleWaveEncodingColourer colourer(initial, next);
@@ -57,9 +58,10 @@ void SpectrumCassette::State::Colour(PulseColour_ns::BitColour initial,
 }
 
 SpectrumCassette::SpectrumCassette(TapeInformation_ns::TapeInformation const& tape,
+                                   HostInterface_ns::HostInterface& host,
                                    TapeInformation_ns::PulseIterRange const& range)
-    : state(std::make_unique<State>(
-          State{tape, range, PulsesAnalysis_ns::MeanValuesFinder(tape), PulsesAnalysis_ns::WaveQuerier(tape)})) {}
+    : state(std::make_unique<State>(State{tape, host, range, PulsesAnalysis_ns::MeanValuesFinder(tape, host),
+                                          PulsesAnalysis_ns::WaveQuerier(tape)})) {}
 SpectrumCassette::~SpectrumCassette() = default;
 SpectrumCassette::SpectrumCassette(SpectrumCassette&&) noexcept = default;
 SpectrumCassette& SpectrumCassette::operator=(SpectrumCassette&&) noexcept = default;

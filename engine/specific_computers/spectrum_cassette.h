@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
 
 class SpectrumCassette {
  public:
-  SpectrumCassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range);
+  SpectrumCassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+                   TapeInformation_ns::PulseIterRange const& range);
   ~SpectrumCassette();
   SpectrumCassette(SpectrumCassette&&) noexcept;
   SpectrumCassette& operator=(SpectrumCassette&&) noexcept;

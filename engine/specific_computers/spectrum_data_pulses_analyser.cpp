@@ -3,13 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "output_file_creation/tzx_format/tzx_format.h"
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 #include "pulses_analysis/analysis_options.h"
 #include "pulses_analysis/mean_values_finder.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
 #include "tape_information/pulse_finder.h"
+#include "tape_information/t_states_clock.h"
 #include "tape_information/time_querier.h"
 
 namespace SpecificComputers_ns {
@@ -51,10 +51,10 @@ struct SpectrumDataPulsesAnalyser::Impl {
   std::uint16_t gapInMilliseconds = 0;
   PulsesAnalysis_ns::MeanBinaryWavelengths means;
 
-  Impl(TapeInformation_ns::TapeInformation const& tape, PulseIterRange const& range, Endianness endianness,
-       double carriedSeconds)
+  Impl(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+       PulseIterRange const& range, Endianness endianness, double carriedSeconds)
       : tapeInformation(tape),
-        meanValuesFinder(tape),
+        meanValuesFinder(tape, host),
         timeQuerier(tape),
         pulseFinder(tape),
         waveQuerier(tape),
@@ -109,7 +109,7 @@ double WrittenTStates(PulsesAnalysis_ns::MeanWavelengthInfo const& waves) {
 // What the data gains or loses by writing every wave with its class's mean.
 void SpectrumDataPulsesAnalyser::Impl::CarryDataRounding(PulseIterRange const& data) {
   int const samplingRate = tapeInformation.SamplingRate();
-  double const factor = OutputFileCreation_ns::TZXFormat_ns::TZXFormatSamplingRateFactor(samplingRate);
+  double const factor = TapeInformation_ns::TZXFormatSamplingRateFactor(samplingRate);
   double const written = WrittenTStates(means.ShortWave()) + WrittenTStates(means.LongWave());
   double const samples = static_cast<double>(timeQuerier.DurationInSamples(data));
   carriedSeconds += (samples - written / factor) / samplingRate;
@@ -143,9 +143,10 @@ void SpectrumDataPulsesAnalyser::Impl::MakeBytes(PulseIterRange const& data) {
 }
 
 SpectrumDataPulsesAnalyser::SpectrumDataPulsesAnalyser(TapeInformation_ns::TapeInformation const& tapeInformation,
+                                                       HostInterface_ns::HostInterface& host,
                                                        PulseIterRange const& range, Endianness endianness,
                                                        double carriedSeconds)
-    : impl(std::make_unique<Impl>(tapeInformation, range, endianness, carriedSeconds)) {
+    : impl(std::make_unique<Impl>(tapeInformation, host, range, endianness, carriedSeconds)) {
   long long const dataPulses = impl->CountDataPulses();
   long long const waves = dataPulses / 2;
   if (static_cast<float>(waves) * 0.125f > LargestNumberOfDataBytes) TooMuchDataNR();

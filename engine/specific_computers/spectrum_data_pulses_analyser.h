@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "host_interface/host_interface.h"
 #include "pulses_analysis/mean_wavelength_info.h"
 #include "tape_information/pulse_range.h"
 #include "tape_information/tape_information.h"
@@ -26,8 +27,8 @@ class SpectrumDataPulsesAnalyser {
   // Does the whole analysis. carriedSeconds is time the block's earlier
   // parts (tone, sync pulses) gained or lost by rounding; it joins the pause.
   SpectrumDataPulsesAnalyser(TapeInformation_ns::TapeInformation const& tapeInformation,
-                             TapeInformation_ns::PulseIterRange const& range, Endianness endianness,
-                             double carriedSeconds);
+                             HostInterface_ns::HostInterface& host, TapeInformation_ns::PulseIterRange const& range,
+                             Endianness endianness, double carriedSeconds);
   ~SpectrumDataPulsesAnalyser();
   SpectrumDataPulsesAnalyser(SpectrumDataPulsesAnalyser&&) noexcept;
   SpectrumDataPulsesAnalyser& operator=(SpectrumDataPulsesAnalyser&&) noexcept;

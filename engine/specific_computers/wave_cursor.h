@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "pulse_colour/colour_runs.h"
+#include "colour_basics/colour_runs.h"
+#include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns::Private_ns {
@@ -35,20 +36,22 @@ class WaveCursor {
   TapeInformation_ns::PulseConstIter pulsesEnd;
 };
 
-// Runs of whole waves, sent from the range's first point.
+// Runs of whole waves, sent to the host from the range's first point.
 class DecodedRuns {
  public:
-  DecodedRuns(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range)
-      : firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
+  DecodedRuns(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+              TapeInformation_ns::PulseIterRange const& range)
+      : host(host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   void Reserve(unsigned long long runs) { container.Reserve(runs); }
   void Add(int colour, long long waves) { container.PushBack({colour, 2 * waves}); }
   void Send() {
-    container.SendToGUIStartingAtAPoint(firstPoint);
+    container.SendToGUIStartingAtAPoint(host, firstPoint);
     container.Clear();
   }
 
  private:
+  HostInterface_ns::HostInterface& host;
   long long firstPoint;
   PulseColour_ns::ColourRunContainer container;
 };

@@ -1,6 +1,6 @@
 #include "specific_computers/zx81_cassette.h"
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
 #include "specific_computers/wave_cursor.h"
@@ -26,8 +26,9 @@ struct ZX81Cassette::State {
   Private_ns::DecodedRuns runs;
   BitColour colour = Bit7Colour;
 
-  State(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range)
-      : tape(tape), range(range), waveQuerier(tape), cursor(range), runs(tape, range) {}
+  State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+        TapeInformation_ns::PulseIterRange const& range)
+      : tape(tape), range(range), waveQuerier(tape), cursor(range), runs(tape, host, range) {}
 
   bool AreShort(long long waves) const {
     return cursor.NextWavesAre(waves, [this](std::int64_t w) { return waveQuerier.IsWaveShort(w); });
@@ -79,9 +80,9 @@ bool ZX81Cassette::State::Gap() {
   return true;
 }
 
-ZX81Cassette::ZX81Cassette(TapeInformation_ns::TapeInformation const& tape,
+ZX81Cassette::ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
                            TapeInformation_ns::PulseIterRange const& range)
-    : state(std::make_unique<State>(tape, range)) {
+    : state(std::make_unique<State>(tape, host, range)) {
   state->Decode();
 }
 ZX81Cassette::~ZX81Cassette() = default;

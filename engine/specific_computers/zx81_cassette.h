@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
@@ -12,7 +13,8 @@ namespace SpecificComputers_ns {
 class ZX81Cassette {
  public:
   // Decodes the range and sends its colours, or raises and sends nothing.
-  ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, TapeInformation_ns::PulseIterRange const& range);
+  ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+               TapeInformation_ns::PulseIterRange const& range);
   ~ZX81Cassette();
   ZX81Cassette(ZX81Cassette&&) noexcept;
   ZX81Cassette& operator=(ZX81Cassette&&) noexcept;

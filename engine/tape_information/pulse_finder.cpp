@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 
 namespace TapeInformation_ns {
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "exports/imports_handler.h"
 #include "sound_devices/csw_sound.h"
 #include "sound_devices/tape_sound.h"
 #include "streams/utf8.h"
@@ -31,6 +30,7 @@ TapeFileKind KindFromExtention(std::u32string const& name) {
 }  // namespace
 
 struct TapeInformation::Impl {
+  HostInterface_ns::HostInterface& host;
   TapeFileKind fileKind = NoFile;
   PulseStore pulses;
   long long numberOfPulses = 0;
@@ -41,7 +41,9 @@ struct TapeInformation::Impl {
   std::uint32_t samplingRate = 1;
   double totalTime = 0.0;
 
-  Impl() { cswReader.SetAllowCSW1Point1(); }
+  explicit Impl(HostInterface_ns::HostInterface& host) : host(host), tapReader(host) {
+    cswReader.SetAllowCSW1Point1();
+  }
 
   void Empty() noexcept {
     fileKind = NoFile;
@@ -72,18 +74,16 @@ void TapeInformation::Impl::SendFileInformation(Private_ns::FileInformationTexts
                                                 bool obsoleteInformation) const {
   std::vector<char const*> pointers;
   for (std::string const& text : texts) pointers.push_back(text.c_str());
-  auto const& imports = ImportsForMP_ns::TheImportsHandler();
-  ImportsForMP_ns::RaiseIfHostRefused(imports.UIProxySetNewFileInfoFunctionPointer()(pointers.data(), obsoleteInformation));
-  imports.UIProxyStartDataLoadingFunctionPointer()();
+  HostInterface_ns::RaiseIfHostRefused(host.UISetNewFileInfo(pointers.data(), obsoleteInformation));
+  host.UIStartDataLoading();
 }
 
 // Each pulse goes to the host's chart the moment it is read.
 void TapeInformation::Impl::LoadPulses() {
-  auto const enterValue = ImportsForMP_ns::TheImportsHandler().UIProxyEnterValueInChartFunctionPointer();
   pulses.reserve(static_cast<std::size_t>(numberOfPulses));
   while (std::int64_t const length = readerInUse->GetNextPulseLength()) {
     pulses.push_back(length);
-    if (char const* refusal = enterValue(length)) ImportsForMP_ns::RaiseIfHostRefused(refusal);
+    if (char const* refusal = host.UIEnterValueInChart(length)) HostInterface_ns::RaiseIfHostRefused(refusal);
   }
 }
 
@@ -107,7 +107,7 @@ TapeFileKind TapeInformation::Impl::Open(char const* path) {
   return kind;
 }
 
-TapeInformation::TapeInformation() : impl(std::make_unique<Impl>()) {}
+TapeInformation::TapeInformation(HostInterface_ns::HostInterface& host) : impl(std::make_unique<Impl>(host)) {}
 TapeInformation::~TapeInformation() = default;
 TapeInformation::TapeInformation(TapeInformation&&) noexcept = default;
 TapeInformation& TapeInformation::operator=(TapeInformation&&) noexcept = default;
@@ -133,6 +133,7 @@ PulseConstIter TapeInformation::DataStartIter() const noexcept { return impl->pu
 PulseConstIter TapeInformation::DataEndIter() const noexcept { return impl->pulses.cend(); }
 PointColourConstIter TapeInformation::DataStartColourIter() const noexcept { return {DataStartIter(), *this}; }
 PointColourConstIter TapeInformation::DataEndColourIter() const noexcept { return {DataEndIter(), *this}; }
+std::int32_t TapeInformation::PointColour(long long point) const { return impl->host.UIPointColour(point); }
 
 std::string TapeInformation::PathAndNameWithColoursFileExtention() const {
   std::u32string const& name = impl->fileName;

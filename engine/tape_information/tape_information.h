@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host_interface/host_interface.h"
 #include "taprocore.h"
 #include "tape_information/point_colour_iter.h"
 #include "tape_information/pulse_range.h"
@@ -16,7 +17,8 @@ namespace TapeInformation_ns {
 
 class TapeInformation {
  public:
-  TapeInformation();
+  // The host hears of every file opened and answers for the points' colours.
+  explicit TapeInformation(HostInterface_ns::HostInterface& host);
   ~TapeInformation();
   TapeInformation(TapeInformation&&) noexcept;
   TapeInformation& operator=(TapeInformation&&) noexcept;
@@ -37,6 +39,8 @@ class TapeInformation {
   PulseConstIter DataEndIter() const noexcept;
   PointColourConstIter DataStartColourIter() const noexcept;
   PointColourConstIter DataEndColourIter() const noexcept;
+  // The colour the host holds for the point: one UIPointColour call.
+  std::int32_t PointColour(long long point) const;
 
   // The file name with its last three characters replaced by "col", UTF-8.
   // Requires a loaded file.

@@ -1,7 +1,6 @@
 // The point, range and wave vocabulary over the tape's pulse store.
 #include <stdexcept>
 
-#include "exports/imports_handler.h"
 #include "tape_information/tape_information.h"
 
 namespace TapeInformation_ns {
@@ -19,7 +18,7 @@ void CheckEvenAndAtLeast(PulseIterRange const& range, long long minimum, char co
 }  // namespace
 
 std::int32_t PointColourConstIter::operator*() const {
-  return ImportsForMP_ns::TheImportsHandler().UIProxyGetPointColourFunctionPointer()(MakeIndexFromIter(*tape, pulse));
+  return tape->PointColour(MakeIndexFromIter(*tape, pulse));
 }
 
 void CheckPointIsInTheFileRange(TapeInformation const& tape, long long point) {

@@ -1,7 +1,7 @@
 // The bit colour order: the whole table, both directions.
 #include <gtest/gtest.h>
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 
 namespace {
 

@@ -1,40 +1,37 @@
 // The running colour counts the TZX writer measures ranges with. No export
-// reaches them, so the engine objects are linked in and bound to the test
-// host's callbacks here.
-#include <dlfcn.h>
+// reaches them, so the engine objects are linked in and the tape is given a
+// fake host that answers for the points' colours.
 #include <gtest/gtest.h>
 
-#include "exports/imports_handler.h"
-#include "opened_tape.h"
+#include "fake_host.h"
+#include "tape_generator.h"
 #include "tape_information/pulse_finder.h"
-#include "test_host.h"
 
 namespace {
 
 using TapeInformation_ns::PulseFinder;
 using TapeInformation_ns::TapeInformation;
-using TestHost_ns::Host;
 
 class RunningCounts : public testing::Test {
  protected:
   void SetUp() override {
-    ImportsForMP_ns::TheImportsHandler().LoadDLLs(dlopen(nullptr, RTLD_NOW));
     std::string const path = TapeGenerator_ns::WriteTapeFile(folder, "t.csw", TapeGenerator_ns::MakeCSW(
                                                                                    TapeGenerator_ns::Pulses(40, 9)));
-    Host().Reset();
     ASSERT_EQ(tape.ProcessFileOpening(path.c_str()), CSWFile);
+    host.colours.assign(static_cast<std::size_t>(tape.NumberOfPulses()), 0x00FFFF);
   }
 
   long long Count(long long (PulseFinder::*count)(TapeInformation_ns::PulseIterRange const&) const,
                   std::vector<std::int32_t> const& colours) {
-    std::copy(colours.begin(), colours.end(), Host().colours.begin() + 3);
-    Host().pointColourReads.clear();
+    std::copy(colours.begin(), colours.end(), host.colours.begin() + 3);
+    host.pointColourReads.clear();
     auto const range = TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + (long long)colours.size()});
     return (PulseFinder(tape).*count)(range);
   }
 
   TapeGenerator_ns::TemporaryDirectory folder;
-  TapeInformation tape;
+  FakeHost_ns::FakeHost host;
+  TapeInformation tape{host};
 };
 
 struct PatternCase {
@@ -51,7 +48,7 @@ TEST_P(DataPattern, CountsPointsWhileEachWaveHasTheNextBitColour) {
   EXPECT_EQ(Count(param.count, param.colours), param.expected);
   // It stops at the first point that decides.
   long long const reads = std::min<long long>(param.expected + 1, param.colours.size());
-  EXPECT_EQ(static_cast<long long>(Host().pointColourReads.size()), reads);
+  EXPECT_EQ(static_cast<long long>(host.pointColourReads.size()), reads);
 }
 
 auto const Spectrum = &PulseFinder::FindQuantityOfRunningSpectrumDataColouredPulses;
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunningCounts, RunningColourStopsAtTheFirstOtherColour) {
   auto const running = [&](std::vector<std::int32_t> const& colours) {
-    std::copy(colours.begin(), colours.end(), Host().colours.begin() + 3);
+    std::copy(colours.begin(), colours.end(), host.colours.begin() + 3);
     auto const range = TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + (long long)colours.size()});
     return PulseFinder(tape).FindQuantityOfARunningColourOfPulse(range, 0x808080);
   };

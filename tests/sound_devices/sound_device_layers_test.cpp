@@ -2,6 +2,7 @@
 // is already open, a missing file, and reopening after closing.
 #include <gtest/gtest.h>
 
+#include "fake_host.h"
 #include "sound_devices/csw_sound.h"
 #include "sound_devices/tape_sound.h"
 #include "tape_generator.h"
@@ -10,10 +11,8 @@ namespace {
 
 using namespace TapeGenerator_ns;
 
-template <class Reader>
-void ExpectRefusesSecondOpen(std::string const& path, char const* message) {
-  Reader reader;
-  if constexpr (std::is_same_v<Reader, SoundDevicesConcrete_ns::CSWSound>) reader.SetAllowCSW1Point1();
+void ExpectRefusesSecondOpen(SoundDevices_ns::PulsesFromFileInterface& reader, std::string const& path,
+                             char const* message) {
   reader.Open(path);
   try {
     reader.Open(path);
@@ -28,10 +27,12 @@ void ExpectRefusesSecondOpen(std::string const& path, char const* message) {
 
 TEST(SoundDeviceLayers, AlreadyOpenMessageNamesTheReadersFormat) {
   TemporaryDirectory dir;
-  ExpectRefusesSecondOpen<SoundDevicesConcrete_ns::CSWSound>(WriteTapeFile(dir, "a.csw", MakeCSW({5, 6})),
-                                                             "A CSW file is already open");
-  ExpectRefusesSecondOpen<SoundDevicesConcrete_ns::TapeSound>(WriteTapeFile(dir, "a.tap", MakeTAP({400, 400})),
-                                                              "A TAP file is already open");
+  SoundDevicesConcrete_ns::CSWSound csw;
+  csw.SetAllowCSW1Point1();
+  ExpectRefusesSecondOpen(csw, WriteTapeFile(dir, "a.csw", MakeCSW({5, 6})), "A CSW file is already open");
+  FakeHost_ns::FakeHost host;
+  SoundDevicesConcrete_ns::TapeSound tap(host);
+  ExpectRefusesSecondOpen(tap, WriteTapeFile(dir, "a.tap", MakeTAP({400, 400})), "A TAP file is already open");
 }
 
 TEST(SoundDeviceLayers, MissingFileNamesThePathAsGiven) {

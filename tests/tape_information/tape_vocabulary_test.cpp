@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "exports/main_program_proxy.h"
+#include "fake_host.h"
 #include "tape_information/seconds_viewing_format.h"
 #include "tape_information/tape_information.h"
 
@@ -44,7 +45,8 @@ TEST(RangeChecks, EvennessIsCheckedBeforeTheMinimum) {
 }
 
 TEST(RangeChecks, PointRangeOfAnEmptyTapeHoldsNoPoint) {
-  TapeInformation const tape;
+  FakeHost_ns::FakeHost host;
+  TapeInformation const tape(host);
   EXPECT_THROW(CheckPointIsInTheFileRange(tape, 0), std::out_of_range);
   EXPECT_THROW(CheckPointIsInTheFileRange(tape, -1), std::out_of_range);
   EXPECT_EQ(tape.SamplingRate(), 1);

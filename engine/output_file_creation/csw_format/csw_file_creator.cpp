@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "exports/imports_handler.h"
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
 #include "output_file_creation/phase_shift/phase_shift_remover.h"
 #include "platform/process.h"
@@ -101,7 +100,7 @@ using namespace Private_ns;
 
 class CSWFileCreator::CSWFileCreatorImpl {
  public:
-  explicit CSWFileCreatorImpl(CSWFileCreatorConfiguration configuration);
+  CSWFileCreatorImpl(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host);
 
  private:
   void CheckTheRequest();
@@ -109,10 +108,12 @@ class CSWFileCreator::CSWFileCreatorImpl {
   void PointAtTheWavFile(std::string const& linkPath);
 
   CSWFileCreatorConfiguration configuration;
+  HostInterface_ns::HostInterface& host;
 };
 
-CSWFileCreator::CSWFileCreatorImpl::CSWFileCreatorImpl(CSWFileCreatorConfiguration request)
-    : configuration(std::move(request)) {
+CSWFileCreator::CSWFileCreatorImpl::CSWFileCreatorImpl(CSWFileCreatorConfiguration request,
+                                                       HostInterface_ns::HostInterface& host)
+    : configuration(std::move(request)), host(host) {
   CheckTheRequest();
   std::string const& wavPath = configuration.SamplesFileAndDirectory();
   // A private folder beside the WAV file: no fixed names in a shared place,
@@ -155,7 +156,7 @@ void CSWFileCreator::CSWFileCreatorImpl::WritePhaseCorrectedCopy(std::string con
   wave.OpenOutputFile(copyPath);
   wave.CopyHeaderToOutputFile();
   PhaseShift_ns::PhaseShiftRemover(wave, SoundDevices_ns::PhaseShiftSize::MinusNinetyDegrees,
-                                   ImportsForMP_ns::TheImportsHandler().UIProxyStepProgressBarFunctionPointer());
+                                   [this] { host.UIStepProgressBar(); });
   wave.WriteEndOfFileSlack();
   if (wave.CloseOutputFile()) SamplesFileNotWrittenNR();
   wave.Close();
@@ -170,8 +171,8 @@ void CSWFileCreator::CSWFileCreatorImpl::PointAtTheWavFile(std::string const& li
                              Decimal(errno));
 }
 
-CSWFileCreator::CSWFileCreator(CSWFileCreatorConfiguration configuration)
-    : impl(std::make_unique<CSWFileCreatorImpl>(std::move(configuration))) {}
+CSWFileCreator::CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host)
+    : impl(std::make_unique<CSWFileCreatorImpl>(std::move(configuration), host)) {}
 
 CSWFileCreator::~CSWFileCreator() = default;
 CSWFileCreator::CSWFileCreator(CSWFileCreator&&) noexcept = default;

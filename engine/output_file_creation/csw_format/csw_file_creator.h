@@ -4,13 +4,15 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "output_file_creation/csw_format/csw_file_creator_configuration.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns {
 
 class CSWFileCreator {
  public:
-  explicit CSWFileCreator(CSWFileCreatorConfiguration configuration);
+  // The host's progress bar steps while a phase-corrected copy is written.
+  CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host);
   ~CSWFileCreator();
   CSWFileCreator(CSWFileCreator&&) noexcept;
   CSWFileCreator& operator=(CSWFileCreator&&) noexcept;

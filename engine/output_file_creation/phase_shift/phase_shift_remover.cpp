@@ -1,6 +1,7 @@
 #include "output_file_creation/phase_shift/phase_shift_remover.h"
 
 #include <cmath>
+#include <utility>
 
 #include "streams/stream_convenience.h"
 
@@ -29,7 +30,7 @@ void WritePhaseShiftedSample<SampleDirectionFallingValue>(int sample, SoundDevic
 
 PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& samples,
                                      SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction)
-    : file(samples), size(shiftSize), progress(progressFunction), numberOfSamples(samples.NumberOfSamples()) {
+    : file(samples), size(shiftSize), progress(std::move(progressFunction)), numberOfSamples(samples.NumberOfSamples()) {
   // Starting from the largest value makes the first part a falling one.
   current = file.SampleValueMaximum();
   while (!endOfSamples) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "sound_devices/cloner_mix_in.h"
 
@@ -22,8 +23,8 @@ void WritePhaseShiftedSample(int sample, SoundDevices_ns::PhaseShiftSize size,
 
 class PhaseShiftRemover {
  public:
-  // The host's progress callback (a plain C function pointer).
-  using ProgressFunction = void (*)();
+  // Told of each whole percent written (the host's progress bar).
+  using ProgressFunction = std::function<void()>;
 
   // Rewrites from the file's first sample to its last into its open output
   // file; calls `progress` once for each whole percent written.

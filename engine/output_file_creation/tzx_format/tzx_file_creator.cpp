@@ -11,8 +11,9 @@ namespace {
 constexpr std::size_t MaximumTextDescriptionLength = 255;
 }  // namespace
 
-TZXFileCreator::TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation)
-    : impl(std::make_unique<Impl>(tapeInformation)) {}
+TZXFileCreator::TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation,
+                               HostInterface_ns::HostInterface& host)
+    : impl(std::make_unique<Impl>(tapeInformation, host)) {}
 
 TZXFileCreator::~TZXFileCreator() = default;
 TZXFileCreator::TZXFileCreator(TZXFileCreator&&) noexcept = default;

@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
 class TZXFileCreator {
  public:
-  explicit TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation);
+  // The host is handed on to the analyses the writer runs.
+  TZXFileCreator(TapeInformation_ns::TapeInformation const& tapeInformation, HostInterface_ns::HostInterface& host);
   ~TZXFileCreator();
   TZXFileCreator(TZXFileCreator&&) noexcept;
   TZXFileCreator& operator=(TZXFileCreator&&) noexcept;

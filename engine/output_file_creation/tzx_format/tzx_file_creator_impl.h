@@ -13,13 +13,14 @@ namespace OutputFileCreation_ns::TZXFormat_ns {
 
 struct TZXFileCreator::Impl {
   TapeInformation_ns::TapeInformation const& tapeInformation;
+  HostInterface_ns::HostInterface& host;
   PulsesAnalysis_ns::MeanValuesFinder meanValuesFinder;
   PulsesAnalysis_ns::TimeQuerier timeQuerier;
   TapeInformation_ns::PulseFinder pulseFinder;
   TZXFormat tZXFormat;
 
-  explicit Impl(TapeInformation_ns::TapeInformation const& tape)
-      : tapeInformation(tape), meanValuesFinder(tape), timeQuerier(tape), pulseFinder(tape) {}
+  Impl(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host)
+      : tapeInformation(tape), host(host), meanValuesFinder(tape, host), timeQuerier(tape), pulseFinder(tape) {}
 
   double SamplingRateFactor() const noexcept { return TZXFormatSamplingRateFactor(tapeInformation.SamplingRate()); }
   void WritePureData(TapeInformation_ns::PulseIterRange const& range,

@@ -30,8 +30,6 @@ constexpr unsigned char CreatedMinorVersion = 20;
 
 }  // namespace
 
-double TZXFormatSamplingRateFactor(int samplingRate) noexcept { return TStatesPerSecond / samplingRate; }
-
 struct TZXFormat::Impl {
   utf8::fstream stream;
   unsigned char minorVersion = 0;

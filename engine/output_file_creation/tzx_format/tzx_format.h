@@ -8,14 +8,13 @@
 
 #include "output_file_creation/tzx_format/tzx_block_bytes.h"
 #include "output_file_creation/tzx_format/tzx_block_params.h"
+#include "tape_information/t_states_clock.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
-// Pulse lengths in TZX blocks are T-states of a Z80 clocked at 3.5 MHz.
-inline constexpr double TStatesPerSecond = 3500000.0;
-
-// The T-states in one sample at samplingRate Hz.
-double TZXFormatSamplingRateFactor(int samplingRate) noexcept;
+// Pulse lengths in TZX blocks are T-states of the tape's clock.
+using TapeInformation_ns::TStatesPerSecond;
+using TapeInformation_ns::TZXFormatSamplingRateFactor;
 
 class TZXFormat {
  public:

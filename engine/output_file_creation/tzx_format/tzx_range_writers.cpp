@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "colour_basics/pulse_colours.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "output_file_creation/tzx_format/tzx_file_creator_impl.h"
 #include "output_file_creation/tzx_format/tzx_format_errors.h"
-#include "pulse_colour/pulse_colours.h"
 #include "specific_computers/spectrum_data_pulses_analyser.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
@@ -127,7 +127,7 @@ void TZXFileCreator::WriteLittleEndianPureData(PulseIterRange const& range) cons
 }
 
 void TZXFileCreator::Impl::WritePureData(PulseIterRange const& range, Endianness endianness) const {
-  SpectrumDataPulsesAnalyser data(tapeInformation, range, endianness, 0.0);
+  SpectrumDataPulsesAnalyser data(tapeInformation, host, range, endianness, 0.0);
   std::uint16_t const zero = data.ShortWaveMeans().PulseTStatesRounded();
   std::uint16_t const one = data.LongWaveMeans().PulseTStatesRounded();
   tZXFormat.WriteChunk0x14(TZXBlock0x14Param(std::move(data).FileBytes(), data.BitsInLastByte(), zero, one,
@@ -146,8 +146,8 @@ void TZXFileCreator::WriteBlock11(PulseIterRange const& range) const {
   CarrierTone const carrier =
       MeasureCarrierTone(impl->meanValuesFinder, impl->timeQuerier, tone, impl->tapeInformation.SamplingRate());
   SyncPulses const sync = MeasureSyncPulses(impl->timeQuerier, tone.second);
-  SpectrumDataPulsesAnalyser data(impl->tapeInformation, {tone.second + 2, range.second}, Endianness::BigEndian,
-                                  carrier.carriedSeconds + sync.carriedSeconds);
+  SpectrumDataPulsesAnalyser data(impl->tapeInformation, impl->host, {tone.second + 2, range.second},
+                                  Endianness::BigEndian, carrier.carriedSeconds + sync.carriedSeconds);
   std::uint16_t const zero = data.ShortWaveMeans().PulseTStatesRounded();
   std::uint16_t const one = data.LongWaveMeans().PulseTStatesRounded();
   impl->tZXFormat.WriteChunk0x11(TZXBlock0x11Param(std::move(data).FileBytes(), data.BitsInLastByte(), zero, one,

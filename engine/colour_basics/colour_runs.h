@@ -7,7 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
+#include "host_interface/host_interface.h"
 #include "taprocore.h"
 
 namespace PulseColour_ns {
@@ -57,8 +58,8 @@ class ColourRunContainer {
 
   // One UISetColourSequenceToPoints call; the host lays the runs on the
   // points from firstPoint on.
-  void SendToGUI() const { SendToGUIStartingAtAPoint(0); }
-  void SendToGUIStartingAtAPoint(long long firstPoint) const;
+  void SendToGUI(HostInterface_ns::HostInterface& host) const { SendToGUIStartingAtAPoint(host, 0); }
+  void SendToGUIStartingAtAPoint(HostInterface_ns::HostInterface& host, long long firstPoint) const;
 
  private:
   std::vector<::ColourAndLengthOfRun> runs;

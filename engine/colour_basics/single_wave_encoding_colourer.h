@@ -2,8 +2,8 @@
 // position, stepping one bit colour per wave whatever the bit's value.
 #pragma once
 
-#include "pulse_colour/colour_runs.h"
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/colour_runs.h"
+#include "colour_basics/pulse_colours.h"
 
 namespace PulseColour_ns {
 

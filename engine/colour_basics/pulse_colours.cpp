@@ -1,4 +1,4 @@
-#include "pulse_colour/pulse_colours.h"
+#include "colour_basics/pulse_colours.h"
 
 namespace PulseColour_ns {
 

@@ -1,8 +1,6 @@
-#include "pulse_colour/colour_runs.h"
+#include "colour_basics/colour_runs.h"
 
 #include <numeric>
-
-#include "exports/imports_handler.h"
 
 namespace PulseColour_ns {
 
@@ -15,9 +13,9 @@ long long ColourRunContainer::QuantityOfPoints() const noexcept {
                          [](long long sum, ::ColourAndLengthOfRun const& run) { return sum + run.quantity; });
 }
 
-void ColourRunContainer::SendToGUIStartingAtAPoint(long long firstPoint) const {
+void ColourRunContainer::SendToGUIStartingAtAPoint(HostInterface_ns::HostInterface& host, long long firstPoint) const {
   ::ColourRunsView const view{runs.data(), static_cast<std::int64_t>(runs.size())};
-  ImportsForMP_ns::TheImportsHandler().UIProxySetColourSequenceToPointsFunctionPointer()(firstPoint, &view);
+  host.UISetColourSequenceToPoints(firstPoint, view);
 }
 
 }  // namespace PulseColour_ns
