@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exports/imports_handler.h"
+#include "shared_text.h"
 #include "sound_devices/csw_sound.h"
 #include "sound_devices/tape_sound.h"
 #include "streams/utf8.h"
@@ -135,9 +136,9 @@ PointColourConstIter TapeInformation::DataStartColourIter() const noexcept { ret
 PointColourConstIter TapeInformation::DataEndColourIter() const noexcept { return {DataEndIter(), *this}; }
 
 std::string TapeInformation::PathAndNameWithColoursFileExtention() const {
-  std::u32string const& name = impl->fileName;
-  if (name.size() < ExtentionLength) Private_ns::InvalidFilenameOrExtention();
-  return utf8::narrow(std::u32string_view(name).substr(0, name.size() - ExtentionLength)) + ColoursFileExtention;
+  auto colours = SharedText_ns::WithLastThreeCharactersReplaced(utf8::narrow(impl->fileName), ColoursFileExtention);
+  if (!colours) Private_ns::InvalidFilenameOrExtention();
+  return *std::move(colours);
 }
 
 }  // namespace TapeInformation_ns
