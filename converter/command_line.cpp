@@ -3,13 +3,14 @@
 #include <charconv>
 #include <string_view>
 
+#include "shared_text.h"
+
 namespace Converter_ns {
 
 namespace Private_ns {
 
 constexpr std::string_view lowPrefix = "-FL";
 constexpr std::string_view highPrefix = "-FH";
-constexpr int lastCharactersReplaced = 3;
 
 int FilterValue(std::string_view argument, std::string_view prefix) {
   if (!argument.starts_with(prefix))
@@ -21,8 +22,6 @@ int FilterValue(std::string_view argument, std::string_view prefix) {
     throw UsageError("The filter value in \"" + std::string(argument) + "\" is not a whole number");
   return value;
 }
-
-bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace Private_ns
 
@@ -61,13 +60,9 @@ std::string UsageText() {
 std::string VersionText() { return std::string("csw (Taprolux) ") + CSW_CONVERTER_VERSION + "\n"; }
 
 std::string OutputPathFor(std::string const& wavPath) {
-  std::size_t cut = wavPath.size();
-  for (int removed = 0; removed < Private_ns::lastCharactersReplaced; ++removed) {
-    if (cut == 0) throw UsageError("The WAV path \"" + wavPath + "\" is too short to name an output file");
-    --cut;
-    while (cut > 0 && Private_ns::IsUtf8Continuation(wavPath[cut])) --cut;
-  }
-  return wavPath.substr(0, cut) + "csw";
+  auto const outputPath = SharedText_ns::WithLastThreeCharactersReplaced(wavPath, "csw");
+  if (!outputPath) throw UsageError("The WAV path \"" + wavPath + "\" is too short to name an output file");
+  return *outputPath;
 }
 
 }  // namespace Converter_ns

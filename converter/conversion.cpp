@@ -7,6 +7,7 @@
 
 #include "csw_writer.h"
 #include "output_file.h"
+#include "shared_text.h"
 #include "tape_signal_chain.h"
 #include "wav_reader.h"
 
@@ -22,7 +23,7 @@ void CheckFilterValues(ConversionRequest const& request, std::uint32_t samplingR
     throw std::runtime_error("The high filter value must be above the low filter value");
   if (2.0 * request.lowFilterHz >= samplingRate)
     throw std::runtime_error("The low filter value must be below half the sampling rate (" +
-                             std::to_string(samplingRate / 2) + " Hz)");
+                             SharedText_ns::Decimal(samplingRate / 2) + " Hz)");
 }
 
 // Writing the output over the input would destroy the recording half-way.

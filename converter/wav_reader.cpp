@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "shared_text.h"
+
 namespace Converter_ns {
 
 namespace Private_ns {
@@ -70,7 +72,7 @@ constexpr std::array<EncodingChoice, 5> encodings{{
 
 WavFormat CheckedFormat(FormatFields const& fields) {
   if (fields.tag != formatPcm && fields.tag != formatFloat)
-    throw std::runtime_error("The WAV file's sample format " + std::to_string(fields.tag) +
+    throw std::runtime_error("The WAV file's sample format " + SharedText_ns::Decimal(fields.tag) +
                              " is not supported (only PCM and IEEE float are)");
   WavFormat format;
   bool found = false;
@@ -80,15 +82,15 @@ WavFormat CheckedFormat(FormatFields const& fields) {
       found = true;
     }
   if (!found)
-    throw std::runtime_error("The WAV file's " + std::to_string(fields.bitsPerSample) + "-bit " +
+    throw std::runtime_error("The WAV file's " + SharedText_ns::Decimal(fields.bitsPerSample) + "-bit " +
                              (fields.tag == formatPcm ? "PCM" : "float") + " samples are not supported");
   if (fields.channels != 1 && fields.channels != 2)
-    throw std::runtime_error("The WAV file has " + std::to_string(fields.channels) +
+    throw std::runtime_error("The WAV file has " + SharedText_ns::Decimal(fields.channels) +
                              " channels; only mono and stereo are supported");
   if (fields.blockAlign != fields.channels * fields.bitsPerSample / 8)
     throw std::runtime_error("The WAV file's block alignment does not match its channels and sample size");
   if (fields.samplingRate < lowestSamplingRate || fields.samplingRate > 2147483647u)
-    throw std::runtime_error("The WAV file's sampling rate " + std::to_string(fields.samplingRate) +
+    throw std::runtime_error("The WAV file's sampling rate " + SharedText_ns::Decimal(fields.samplingRate) +
                              " is outside 100 to 2147483647");
   format.samplingRate = fields.samplingRate;
   format.channels = fields.channels;

@@ -27,7 +27,7 @@ class MeanWavelengthInfo {
   std::int16_t WaveTStatesRounded() const noexcept { return record.waveTStates; }
   double Frequency() const noexcept { return record.frequency; }
   long long QuantityOfSingleWaveBits() const noexcept { return record.quantity; }
-  // The mean wave in 3.5 MHz T-states, unrounded.
+  // The mean wave in 3.5 MHz T-states, unrounded. Kept and unused.
   double SamplesInTStates(TapeInformation_ns::TapeInformation const& tape) const noexcept;
 
   ::MeanWavelengthInfo const& Record() const noexcept { return record; }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
+
+#include "shared_text.h"
 
 namespace PulsesAnalysis_ns::Private_ns {
 
@@ -14,9 +15,7 @@ constexpr std::size_t FirstPossibleWavelength = 2;
 
 [[noreturn]] void WavelengthTooBigNR() { throw std::length_error("A wavelength is too big to be analysed"); }
 [[noreturn]] void DistinctWavelengthsNotFoundNR(KMeansQuantity k) {
-  char message[48];
-  std::snprintf(message, sizeof message, "%d distinct wavelengths not found", static_cast<int>(k));
-  throw std::runtime_error(message);
+  throw std::runtime_error(SharedText_ns::Decimal(static_cast<int>(k)) + " distinct wavelengths not found");
 }
 [[noreturn]] void MeanHasBecomeZeroNR() { throw std::domain_error("A estimate of a wavelength mean has become 0"); }
 

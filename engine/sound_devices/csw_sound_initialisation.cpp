@@ -178,12 +178,7 @@ void CSWSoundInitialisationMixIn::DoOpenConcreteClassPart() {
   if (MajorVersion() == 1) SetNumberOfPulses(NumberOfPulsesRead());
   FullRewind();
   if (QueryCompressionType() == CompressionType::ZRLE && NumberOfPulses() == 0) SetEndOfPulses();
-  // The first-pulse policy is always "no preference" here, so no pulse is skipped.
-  bool const wantsPositive = PolarityOfTheFirstPulseToRead() == SoundDevices_ns::PolarityPositive;
-  bool const wantsNegative = PolarityOfTheFirstPulseToRead() == SoundDevices_ns::PolarityNegative;
-  if ((wantsPositive && SoundDevices_ns::IsInitialPolarityNegative(SelfRef())) ||
-      (wantsNegative && SoundDevices_ns::IsInitialPolarityPositive(SelfRef())))
-    SkipTheFirstPulse();
+  // The first-pulse policy is always "no preference", so no pulse is skipped.
 }
 
 }  // namespace SoundDevicesConcrete_ns::Private_ns

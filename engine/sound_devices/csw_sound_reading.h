@@ -40,8 +40,9 @@ class CSWSoundReadingMixIn : public virtual CSWSoundReadingBaseMixIn, public vir
   std::int64_t DoGetNextPulseLength() override;
   void DoFullRewindConcreteClassPart() override;
   void DoResetReadingState() override;
-  // Version 2 files promise a number of pulses; hold them to it.
-  void CheckPulseCountOfVersion2();
+  // Version 2 files promise a number of pulses; hold them to it. Runs
+  // whenever the pulses have all been read.
+  virtual void CheckPulseCountOfVersion2();
 
  private:
   std::int64_t NextRLEPulse();

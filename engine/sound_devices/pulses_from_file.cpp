@@ -1,7 +1,8 @@
 #include "sound_devices/pulses_from_file.h"
 
-#include <cstdio>
 #include <stdexcept>
+
+#include "shared_text.h"
 
 namespace SoundDevices_ns {
 
@@ -20,9 +21,7 @@ namespace {
 }  // namespace
 
 void IncorrectNumberNR(char const* what, long long difference) {
-  char number[24];
-  std::snprintf(number, sizeof number, "%lld", difference);
-  throw std::runtime_error(std::string(what) + number);
+  throw std::runtime_error(what + SharedText_ns::Decimal(difference));
 }
 
 PulsesInputFileReadingLayer::PulsesInputFileReadingLayer()

@@ -46,13 +46,16 @@ class PulsesInputFileReadingLayer : public SoundFromFileInterface {
   void SetInitialPolarityPositive() noexcept { pulsesInfo->initialPolarity = PolarityPositive; }
   void SetInitialPolarityNegative() noexcept { pulsesInfo->initialPolarity = PolarityNegative; }
   void SetStartOfPulsesPosition(std::streampos position) noexcept { pulsesInfo->startOfPulses = position; }
-  std::streampos StartOfPulsesPosition() const noexcept { return pulsesInfo->startOfPulses; }
 
+  // Kept and unused: the first-pulse policy is always "no preference", so
+  // no reader skips a first pulse.
   void SkipTheFirstPulse();
   std::int64_t LengthOfSkippedFirstPulse() const noexcept { return readingData->lengthOfSkippedFirstPulse; }
-  std::uint8_t PolarityOfTheFirstPulseToRead() const noexcept { return policy; }
-  void SetPolarityOfTheFirstPulseToRead(std::uint8_t polarity) noexcept { policy = polarity; }
-  void ResetFirstPulsePolicy() noexcept { policy = FirstPulseNoPreference; }
+  std::uint8_t PolarityOfTheFirstPulseToRead() const noexcept { return readingData->polarityOfTheFirstPulseToRead; }
+  void SetPolarityOfTheFirstPulseToRead(std::uint8_t polarity) noexcept {
+    readingData->polarityOfTheFirstPulseToRead = polarity;
+  }
+  void ResetFirstPulsePolicy() noexcept { readingData->polarityOfTheFirstPulseToRead = FirstPulseNoPreference; }
 
  protected:
   PulsesInputFileReadingLayer();
@@ -65,7 +68,6 @@ class PulsesInputFileReadingLayer : public SoundFromFileInterface {
  private:
   std::unique_ptr<PulsesInputFileInformation> pulsesInfo;
   std::unique_ptr<PulsesInputReadingData> readingData;
-  std::uint8_t policy = FirstPulseNoPreference;
 };
 
 }  // namespace Private_ns
@@ -83,6 +85,7 @@ class PulsesFromFileInterface : public Private_ns::PulsesInputFileReadingLayer {
 // pulses read differ from the number the file promised.
 void CheckNumberOfPulsesRead(PulsesFromFileInterface const& reader);
 bool IsInitialPolarityPositive(PulsesFromFileInterface const& reader) noexcept;
+// Kept and unused, the counterpart of the one above.
 bool IsInitialPolarityNegative(PulsesFromFileInterface const& reader) noexcept;
 
 namespace Private_ns {

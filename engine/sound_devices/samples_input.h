@@ -97,6 +97,7 @@ class SamplesFromFileInterface : public Private_ns::SamplesInputFileReadingLayer
   void DoResetReadingState() override;
 };
 
+// Kept and unused, both.
 double PercentageOfSamplesRead(SamplesFromFileInterface const& reader) noexcept;
 bool IsReadPositionEndOfSamples(SamplesFromFileInterface& reader);
 

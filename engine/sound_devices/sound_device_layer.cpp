@@ -1,7 +1,8 @@
 #include "sound_devices/sound_device_layer.h"
 
-#include <cstdio>
 #include <stdexcept>
+
+#include "shared_text.h"
 
 namespace SoundDevices_ns {
 
@@ -9,18 +10,14 @@ namespace Private_ns {
 
 namespace {
 
-std::string RateText(std::uint32_t rate) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%u", rate);
-  return text;
-}
-
 [[noreturn]] void SamplingRateTooLowNR() {
-  throw std::out_of_range("Sampling rate is less than " + RateText(SoundDeviceLayer::MinimumSamplingRate) + "/s");
+  throw std::out_of_range("Sampling rate is less than " + SharedText_ns::Decimal(SoundDeviceLayer::MinimumSamplingRate) +
+                          "/s");
 }
 
 [[noreturn]] void SamplingRateTooHighNR() {
-  throw std::out_of_range("Sampling rate is greater than " + RateText(SoundDeviceLayer::MaximumSamplingRate) + "/s");
+  throw std::out_of_range("Sampling rate is greater than " +
+                          SharedText_ns::Decimal(SoundDeviceLayer::MaximumSamplingRate) + "/s");
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ namespace SoundDevicesConcrete_ns {
 
 // Sample size policies.
 struct NoRestrictionOfSampleSize {};
-struct RestrictTo8BitSamples {};
+struct RestrictTo8BitSamples {};  // kept and unused
 // End-of-file slack policies for a copied header.
-struct RemoveSlack {};
+struct RemoveSlack {};  // kept and unused
 struct DoNotRemoveSlack {};
 
 namespace Private_ns {

@@ -79,7 +79,9 @@ struct Conversions2sComplementProcessor {
   }
 };
 
-// Computes the same results arithmetically, without relying on the representation.
+// Computes the same results arithmetically, without relying on the
+// representation. Kept and unused by the engine, which reads with the
+// processor's variant; a test holds the two to the same results.
 struct ConversionsPortable {
  private:
   template <class Signed, class Unsigned>

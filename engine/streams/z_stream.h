@@ -33,10 +33,9 @@ class ZStream {
     if (++stream.avail_out != BufferSize) return false;
     return LoadBuffer(input) || readPosition == nullptr;
   }
-  bool Ended() const noexcept { return readPosition == nullptr; }
 
   void ResetReadingState() noexcept;
-  void CopyBuffersAndClearOldBuffers(ZStream& other) noexcept;
+  void CopyBuffersAndClearOldBuffers(ZStream& other) noexcept;  // kept and unused
 
  private:
   bool ReadInput(std::istream& input);

@@ -1,13 +1,15 @@
 #include "tape_information/file_information_texts.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "shared_text.h"
 #include "tape_information/seconds_viewing_format.h"
 
 namespace TapeInformation_ns::Private_ns {
 
 namespace {
+
+using SharedText_ns::Decimal;
 
 // The positions of the texts.
 enum TextIndex : std::size_t {
@@ -15,20 +17,14 @@ enum TextIndex : std::size_t {
   Compression, EncodingApplication, CreatorsSignature, Version, Machine, VideoStandard
 };
 
-std::string Printed(char const* format, long long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // The figures every pulse file shares.
 FileInformationTexts CommonTexts(std::string const& fileName, SoundDevices_ns::PulsesFromFileInterface const& reader) {
   FileInformationTexts texts;
   texts[FileName] = fileName;
-  texts[SamplingRate] = Printed("%lld", reader.QuerySamplingRate());
-  texts[NumberOfSamples] = Printed("%lld", reader.NumberOfSamples());
+  texts[SamplingRate] = Decimal(reader.QuerySamplingRate());
+  texts[NumberOfSamples] = Decimal(reader.NumberOfSamples());
   texts[TotalTime] = UserInterface_ns::SecondsViewingFormat(reader.TotalTime()).Result();
-  texts[NumberOfPulses] = Printed("%lld", reader.NumberOfPulses());
+  texts[NumberOfPulses] = Decimal(reader.NumberOfPulses());
   return texts;
 }
 
@@ -50,7 +46,7 @@ FileInformationTexts CSWFileInformationTexts(std::string const& fileName, SoundD
   texts[Compression] = SoundDevicesConcrete_ns::IsCompressionTypeRLE(reader) ? "RLE" : "RLE with ZLIB";
   texts[EncodingApplication] = DescriptionText(reader.EncodingApplicationDescriptionIter());
   texts[CreatorsSignature] = reader.CreatorsSignature();
-  texts[Version] = Printed("%lld", reader.MajorVersion()) + "." + Printed("%lld", reader.MinorVersion());
+  texts[Version] = Decimal(reader.MajorVersion()) + "." + Decimal(reader.MinorVersion());
   return texts;
 }
 
@@ -58,7 +54,7 @@ FileInformationTexts TAPFileInformationTexts(std::string const& fileName, SoundD
   FileInformationTexts texts = CommonTexts(fileName, reader);
   texts[Polarity] = "Even points are negative pulses";
   texts[Compression] = "RLE";
-  texts[Version] = Printed("%lld", reader.MajorVersion());
+  texts[Version] = Decimal(reader.MajorVersion());
   texts[Machine] = reader.MachineTypeInText();
   texts[VideoStandard] = reader.VideoStandardInText();
   return texts;

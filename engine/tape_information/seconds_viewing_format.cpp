@@ -1,19 +1,15 @@
 #include "tape_information/seconds_viewing_format.h"
 
-#include <cstdio>
+#include "shared_text.h"
 
 namespace UserInterface_ns {
 
-long long SecondsViewingFormat::Minutes() const noexcept { return static_cast<long long>(seconds / 60.0); }
+long long SecondsViewingFormat::Minutes() const noexcept { return SharedText_ns::SplitForViewing(seconds).minutes; }
 
 double SecondsViewingFormat::SecondsWithoutMinutes() const noexcept {
-  return seconds - 60.0 * static_cast<double>(Minutes());
+  return SharedText_ns::SplitForViewing(seconds).seconds;
 }
 
-std::string SecondsViewingFormat::Result() const {
-  char text[64];
-  std::snprintf(text, sizeof text, "%02lld : %s%.8f", Minutes(), LeadingZeroOrNothing(), SecondsWithoutMinutes());
-  return text;
-}
+std::string SecondsViewingFormat::Result() const { return SharedText_ns::SecondsViewingText(seconds); }
 
 }  // namespace UserInterface_ns

@@ -1,4 +1,6 @@
 // A number of seconds as the file summary shows it: "mm : ss.ssssssss".
+// The window shows times the same way, so the text itself is the shared
+// SharedText_ns::SecondsViewingText.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@ class SecondsViewingFormat {
  public:
   explicit SecondsViewingFormat(double seconds) noexcept : seconds(seconds) {}
 
+  // The parts of the text, as shown: after rounding to 8 decimals.
   long long Minutes() const noexcept;
   double SecondsWithoutMinutes() const noexcept;
   bool IsSecondsUnder10() const noexcept { return SecondsWithoutMinutes() < 10.0; }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "shared_text.h"
 #include "sound_devices/csw_sound.h"
 #include "sound_devices/tape_sound.h"
 #include "streams/utf8.h"
@@ -136,9 +137,9 @@ PointColourConstIter TapeInformation::DataEndColourIter() const noexcept { retur
 std::int32_t TapeInformation::PointColour(long long point) const { return impl->host.UIPointColour(point); }
 
 std::string TapeInformation::PathAndNameWithColoursFileExtention() const {
-  std::u32string const& name = impl->fileName;
-  if (name.size() < ExtentionLength) Private_ns::InvalidFilenameOrExtention();
-  return utf8::narrow(std::u32string_view(name).substr(0, name.size() - ExtentionLength)) + ColoursFileExtention;
+  auto colours = SharedText_ns::WithLastThreeCharactersReplaced(utf8::narrow(impl->fileName), ColoursFileExtention);
+  if (!colours) Private_ns::InvalidFilenameOrExtention();
+  return *std::move(colours);
 }
 
 }  // namespace TapeInformation_ns

@@ -54,7 +54,7 @@ class TapeInformation {
 // Point and range vocabulary. None of the Make... functions checks anything.
 void CheckPointIsInTheFileRange(TapeInformation const& tape, long long point);
 PulseConstIter MakeIterFromIndex(TapeInformation const& tape, long long point) noexcept;
-std::int64_t PulseAtPoint(TapeInformation const& tape, long long point) noexcept;
+std::int64_t PulseAtPoint(TapeInformation const& tape, long long point) noexcept;  // kept and unused
 PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range) noexcept;
 // As MakeIterRangeFromIndexes, for exports that can report a failure: a range
 // reaching outside the tape, or ending before it starts, is refused before

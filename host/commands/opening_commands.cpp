@@ -8,6 +8,7 @@
 #include "application/ui_exception.h"
 #include "commands/command_index.h"
 #include "main_window/main_window.h"
+#include "shared_text.h"
 
 namespace Commands_ns::Private_ns {
 
@@ -48,8 +49,7 @@ std::string PathFromArguments(std::vector<std::string> const& arguments) {
 }
 
 std::string ColoursFileOf(std::string const& tapePath) {
-  if (tapePath.size() < 3) return tapePath;
-  return tapePath.substr(0, tapePath.size() - 3) + "col";
+  return SharedText_ns::WithLastThreeCharactersReplaced(tapePath, "col").value_or(tapePath);
 }
 
 void InitialFileOpenCommand::Execute() {

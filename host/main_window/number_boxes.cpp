@@ -5,7 +5,8 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
+
+#include "shared_text.h"
 
 namespace MainWindow_ns {
 
@@ -47,13 +48,7 @@ QString ShortestDecimal(double value) {
 }
 
 QString SecondsViewingText(double seconds) {
-  double const minutes = std::trunc(seconds / 60.0);
-  double const remainder = seconds - 60.0 * minutes;
-  QString const leadingZero = remainder < 10.0 ? QStringLiteral("0") : QString();
-  return QStringLiteral("%1 : %2%3")
-      .arg(static_cast<qlonglong>(minutes), 2, 10, QLatin1Char('0'))
-      .arg(leadingZero)
-      .arg(remainder, 0, 'f', 8);
+  return QString::fromStdString(SharedText_ns::SecondsViewingText(seconds));
 }
 
 void SetTextQuietly(QLineEdit& box, QString const& text) {

@@ -2,11 +2,14 @@
 // using a stand-in converter. The engine looks for `csw` in the folder of
 // the running program, so each case runs a copy of this test program in a
 // folder of its own, beside the converter the case needs; the copy runs
-// one conversion (ChildConversion) and prints the export's message.
+// one conversion (ChildConversion, which only the copy registers) and
+// prints the export's message.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "csw_file.h"
 #include "csw_test_files.h"
@@ -20,12 +23,28 @@ namespace {
 constexpr char childWavVariable[] = "TAPROLUX_CHILD_WAV";
 constexpr char resultStart[] = "RESULT[";
 
-TEST(ChildConversion, RunsTheExport) {
+// The conversion the copy runs, of the WAV file its parent names.
+class ChildConversion : public ::testing::Test {
+ public:
+  explicit ChildConversion(std::string wav) : wav(std::move(wav)) {}
+  void TestBody() override {
+    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wav.c_str(), 600, 4000, 0, "tester");
+    std::printf("%s%s]\n", resultStart, message == nullptr ? "OK" : message);
+  }
+
+ private:
+  std::string wav;
+};
+
+// Registered only in a copy started by ConverterLaunchTest, so that the
+// suite never lists it.
+[[maybe_unused]] bool const childConversionRegistered = [] {
   char const* wav = std::getenv(childWavVariable);
-  if (wav == nullptr) GTEST_SKIP() << "run by ConverterLaunchTest in a folder of its own";
-  char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wav, 600, 4000, 0, "tester");
-  std::printf("%s%s]\n", resultStart, message == nullptr ? "OK" : message);
-}
+  if (wav == nullptr) return false;
+  ::testing::RegisterTest("ChildConversion", "RunsTheExport", nullptr, nullptr, __FILE__, __LINE__,
+                          [path = std::string(wav)]() -> ChildConversion* { return new ChildConversion(path); });
+  return true;
+}();
 
 enum class Converter { None, StandIn, NotAProgram };
 

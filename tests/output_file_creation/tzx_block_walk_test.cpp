@@ -2,6 +2,7 @@
 // block, for the block kinds whose length is found differently.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,10 +12,24 @@
 
 namespace {
 
+using OutputFileCreation_ns::TZXFormat_ns::Private_ns::TZXBlockWalk;
 using OutputFileCreation_ns::TZXFormat_ns::Private_ns::WalkBlocksToTheEnd;
 using TapeGenerator_ns::Bytes;
 
 Bytes Filler(std::size_t count) { return Bytes(count, 0xEE); }
+
+Bytes U32(std::uint32_t value) {
+  return {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+          static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+}
+
+// The position of every block the walk finds, in order.
+std::vector<std::streamoff> BlockStarts(std::istream& stream) {
+  std::vector<std::streamoff> starts;
+  TZXBlockWalk walk(stream);
+  while (auto const start = walk.NextBlock()) starts.push_back(*start);
+  return starts;
+}
 
 Bytes Join(std::vector<Bytes> const& parts) {
   Bytes joined;
@@ -35,7 +50,7 @@ class BlockWalk : public testing::TestWithParam<WalkCase> {};
 TEST_P(BlockWalk, FindsTheBlockAfterIt) {
   Bytes const file = Join({GetParam().block, Pause});
   std::istringstream stream(std::string(file.begin(), file.end()));
-  auto const starts = WalkBlocksToTheEnd(stream);
+  auto const starts = BlockStarts(stream);
   EXPECT_EQ(starts, (std::vector<std::streamoff>{0, static_cast<std::streamoff>(GetParam().block.size())}));
   EXPECT_TRUE(stream.good()) << "the walk leaves the stream ready for appending";
 }
@@ -50,8 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"PulseSequence", {0x13, 0x02, 0x9B, 0x02, 0xDF, 0x02}},
         WalkCase{"PureData", Join({{0x14}, Filler(7), {0x03, 0x00, 0x00}, Filler(3)})},
         WalkCase{"DirectRecording", Join({{0x15}, Filler(5), {0x04, 0x00, 0x00}, Filler(4)})},
-        WalkCase{"C64RomData", Join({{0x16}, Filler(37), {0x01, 0x00, 0x00}, Filler(1)})},
-        WalkCase{"C64TurboData", Join({{0x17}, Filler(19), {0x02, 0x00, 0x00}, Filler(2)})},
+        // Blocks 0x16 and 0x17 start with the length of the rest of the block;
+        // their own data length field near the end of their fixed part does
+        // not count, whatever it says.
+        WalkCase{"C64RomData", Join({{0x16}, U32(36 + 1), Filler(33), {0x01, 0x00, 0x00}, Filler(1)})},
+        WalkCase{"C64RomDataWithUnreadDataLength", Join({{0x16}, U32(40), Filler(40)})},
+        WalkCase{"C64TurboData", Join({{0x17}, U32(18 + 2), Filler(15), {0x02, 0x00, 0x00}, Filler(2)})},
+        WalkCase{"C64TurboDataWithUnreadDataLength", Join({{0x17}, U32(18), Filler(18)})},
         WalkCase{"CSWRecording", Join({{0x18, 0x0A, 0x00, 0x00, 0x00}, Filler(10)})},
         WalkCase{"GeneralizedData", Join({{0x19, 0x00, 0x01, 0x00, 0x00}, Filler(256)})},
         WalkCase{"Pause", {0x20, 0x00, 0x00}},
@@ -88,7 +108,7 @@ class CutShortWalk : public testing::TestWithParam<CutShortCase> {};
 TEST_P(CutShortWalk, EndsAtTheCutWithoutAnError) {
   Bytes const& file = GetParam().file;
   std::istringstream stream(std::string(file.begin(), file.end()));
-  EXPECT_EQ(WalkBlocksToTheEnd(stream), GetParam().starts);
+  EXPECT_EQ(BlockStarts(stream), GetParam().starts);
   EXPECT_TRUE(stream.good());
 }
 
@@ -98,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutShortCase{"BodyShorterThanItsLength", Join({Pause, {0x30, 0x0A, 'c', 'u', 't'}}), {0, 3}},
                     CutShortCase{"InsideTheLengthField", Join({Pause, {0x18, 0x06, 0x00}}), {0, 3}},
                     CutShortCase{"BeforeTheLengthField", Join({Pause, {0x11}, Filler(9)}), {0, 3}},
+                    CutShortCase{"InsideTheC64BlockLength", Join({Pause, {0x16, 0x25, 0x00}}), {0, 3}},
+                    CutShortCase{"C64BlockLongerThanTheFile", Join({Pause, {0x17}, U32(18 + 9), Filler(20)}), {0, 3}},
                     CutShortCase{"HugeLengthClaimed", Join({{0x19, 0xFF, 0xFF, 0xFF, 0xFF}, Filler(2)}), {0}}),
     [](testing::TestParamInfo<CutShortCase> const& info) { return std::string(info.param.name); });
 

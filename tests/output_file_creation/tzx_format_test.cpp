@@ -102,11 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"EmptyText", [](TZXFormat const& t) { t.WriteChunk0x30(""); }, {0x30, 0x00}},
         BlockCase{"Text255", [](TZXFormat const& t) { t.WriteChunk0x30(Text255); }, TextBlock255()},
         BlockCase{"PureData",
-                  [](TZXFormat const& t) { t.WriteChunk0x14(TZXBlock0x14Param({0xFF, 0x00, 0xA4}, 6, 855, 1710, 1000)); },
+                  [](TZXFormat const& t) {
+                    t.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0xFF, 0x00, 0xA4}, .bitsInLastByte = 6,
+                                                        .zeroMeanTStates = 855, .oneMeanTStates = 1710,
+                                                        .milliseconds = 1000}));
+                  },
                   {0x14, 0x57, 0x03, 0xAE, 0x06, 0x06, 0xE8, 0x03, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xA4}},
         BlockCase{"TurboSpeedData",
                   [](TZXFormat const& t) {
-                    t.WriteChunk0x11(TZXBlock0x11Param({0x12, 0x34}, 8, 855, 1710, 0, 8063, 2168, 667, 735));
+                    t.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0x12, 0x34}, .bitsInLastByte = 8,
+                                                        .zeroMeanTStates = 855, .oneMeanTStates = 1710,
+                                                        .milliseconds = 0},
+                                                       {.lengthOfCarrierToneInPulses = 8063,
+                                                        .meanCarrierTonePulseTStates = 2168,
+                                                        .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
                   },
                   {0x11, 0x78, 0x08, 0x9B, 0x02, 0xDF, 0x02, 0x57, 0x03, 0xAE, 0x06, 0x7F, 0x1F, 0x08, 0x00, 0x00,
                    0x02, 0x00, 0x00, 0x12, 0x34}}),
@@ -133,12 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
     TZXFormat, OversizedData,
     testing::Values(OversizedDataCase{"PureData",
                                       [](TZXFormat const& t, std::vector<unsigned char> bytes) {
-                                        t.WriteChunk0x14(TZXBlock0x14Param(std::move(bytes), 8, 855, 1710, 0));
+                                        t.WriteChunk0x14(TZXBlock0x14Param(
+                                            {.fileBytes = std::move(bytes), .bitsInLastByte = 8, .zeroMeanTStates = 855,
+                                             .oneMeanTStates = 1710, .milliseconds = 0}));
                                       }},
                     OversizedDataCase{"TurboSpeedData",
                                       [](TZXFormat const& t, std::vector<unsigned char> bytes) {
-                                        t.WriteChunk0x11(
-                                            TZXBlock0x11Param(std::move(bytes), 8, 855, 1710, 0, 10, 2168, 667, 735));
+                                        t.WriteChunk0x11(TZXBlock0x11Param(
+                                            {.fileBytes = std::move(bytes), .bitsInLastByte = 8, .zeroMeanTStates = 855,
+                                             .oneMeanTStates = 1710, .milliseconds = 0},
+                                            {.lengthOfCarrierToneInPulses = 10, .meanCarrierTonePulseTStates = 2168,
+                                             .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
                                       }}),
     [](testing::TestParamInfo<OversizedDataCase> const& info) { return std::string(info.param.name); });
 
@@ -242,9 +256,13 @@ TEST_F(TZXFormatFile, WritesBlocksThatTzxlistReads) {
   tzx.WriteChunk0x30("Side A");
   tzx.WriteChunk0x12(2168, 8063);
   tzx.WriteChunk0x13({667, 735});
-  tzx.WriteChunk0x14(TZXBlock0x14Param({0x00, 0xFF, 0x80}, 1, 855, 1710, 1000));
+  tzx.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0x00, 0xFF, 0x80}, .bitsInLastByte = 1, .zeroMeanTStates = 855,
+                                        .oneMeanTStates = 1710, .milliseconds = 1000}));
   tzx.WriteChunk0x20(2000);
-  tzx.WriteChunk0x11(TZXBlock0x11Param({0xAA, 0x55}, 8, 855, 1710, 500, 3223, 2168, 667, 735));
+  tzx.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0xAA, 0x55}, .bitsInLastByte = 8, .zeroMeanTStates = 855,
+                                        .oneMeanTStates = 1710, .milliseconds = 500},
+                                       {.lengthOfCarrierToneInPulses = 3223, .meanCarrierTonePulseTStates = 2168,
+                                        .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
   tzx.WriteSimpleBlock(0x2A);
   tzx.WriteChunk0x2B(SignalLevel::High);
   tzx.WriteSimpleBlock(0x20);

@@ -75,6 +75,24 @@ TEST(SecondsViewingFormat, MinutesAndZeroFilledSeconds) {
   }
 }
 
+TEST(SecondsViewingFormat, PartsAgreeWithTheTextWhenRoundingCarries) {
+  struct Case {
+    double seconds;
+    long long minutes;
+    double secondsWithoutMinutes;
+    char const* leadingZero;
+    char const* text;
+  };
+  for (Case c : {Case{59.999999999, 1, 0.0, "0", "01 : 00.00000000"}, Case{9.999999999, 0, 10.0, "", "00 : 10.00000000"},
+                 Case{125.5, 2, 5.5, "0", "02 : 05.50000000"}}) {
+    UserInterface_ns::SecondsViewingFormat const format(c.seconds);
+    EXPECT_EQ(format.Minutes(), c.minutes) << c.seconds;
+    EXPECT_DOUBLE_EQ(format.SecondsWithoutMinutes(), c.secondsWithoutMinutes) << c.seconds;
+    EXPECT_STREQ(format.LeadingZeroOrNothing(), c.leadingZero) << c.seconds;
+    EXPECT_EQ(format.Result(), c.text) << c.seconds;
+  }
+}
+
 TEST(ExportFrame, NonStandardExceptionGivesTheFixedText) {
   auto& proxy = ExportsFromMP_ns::Private_ns::AccessMainProgramProxy();
   char const* message = proxy.MessageFrom([] { throw 42; });

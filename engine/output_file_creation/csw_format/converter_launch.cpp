@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -38,12 +37,6 @@ std::string ConverterMessages(std::string const& path) {
 }
 
 }  // namespace
-
-std::string Decimal(long long value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%lld", value);
-  return text;
-}
 
 std::string GetApplicationDirectory() { return Platform_ns::ProgramDirectory(); }
 

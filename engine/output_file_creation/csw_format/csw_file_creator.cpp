@@ -10,8 +10,8 @@
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
 #include "output_file_creation/phase_shift/phase_shift_remover.h"
 #include "platform/process.h"
+#include "shared_text.h"
 #include "sound_devices/wave_sound.h"
-#include "streams/utf8.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns {
 
@@ -50,11 +50,10 @@ constexpr char converterMessagesFile[] = "csw-messages.txt";
   throw std::runtime_error("Could not rename the final CSW file into place.  errno value is " + Decimal(error));
 }
 
-// The WAV path with its last three characters replaced by "csw".
+// The WAV path with its last three characters replaced by "csw" (a shorter
+// path loses all of them).
 std::string FinalCSWFileName(std::string const& wavPath) {
-  std::u32string runes = utf8::runes(wavPath);
-  runes.resize(runes.size() >= 3 ? runes.size() - 3 : 0);
-  return utf8::narrow(runes) + "csw";
+  return SharedText_ns::WithLastThreeCharactersReplaced(wavPath, "csw").value_or("csw");
 }
 
 std::string AlmostFinalCSWFileName(std::string const& wavPath) { return FinalCSWFileName(wavPath) + "temp"; }

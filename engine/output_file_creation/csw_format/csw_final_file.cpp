@@ -1,7 +1,6 @@
 // The final CSW file: the converter's file with its pulse total corrected,
 // marked as version 2.1, and the creator's signature in its header
-// extension. Header as written (the source is a version 2 file whose
-// extension is empty):
+// extension. Header as written (the source is a version 2 file):
 //   0x00 22 signature, 0x16 terminator, 0x17 major version: copied
 //   0x18  1 minor version: 1
 //   0x19  4 sampling rate: copied
@@ -11,14 +10,15 @@
 //   0x23  1 header extension length: signature length + 3
 //   0x24 16 encoding application: copied
 //   0x34    extension: 1 entry, type 2, signature length, the signature
-//   then the source's pulse data from its offset 0x34, unchanged
-#include <cstdlib>
+//   then the source's pulse data, which follows the source's own header
+//   extension (left out), unchanged
+// Every byte of the source's header must be in the file, its extension too:
+// a source cut short is a reading error.
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
-#include "sound_devices/csw_sound.h"
+#include "output_file_creation/csw_format/pulse_counting_csw_sound.h"
 #include "streams/stream_convenience.h"
 #include "streams/utf8.h"
 
@@ -26,19 +26,32 @@ namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns {
 
 namespace {
 
-constexpr std::string_view pulseCountMessage = "Incorrect number of pulses read by ";
+using StreamConvenience_ns::Private_ns::ReadErrorNR;
+
 constexpr std::streamsize signatureAndVersionBytes = 0x18, samplingRateBytes = 4, encodingApplicationBytes = 16;
 constexpr std::uint8_t minorVersion = 1, signaturePresentFlag = 0x04;
 constexpr std::uint8_t extensionEntries = 1, signatureEntryType = 2, extensionBytesBeforeSignature = 3;
 constexpr std::size_t copyPieceSize = 65536;
 
-void Copy(std::ifstream& source, std::ofstream& destination, std::streamsize count) {
-  char piece[encodingApplicationBytes + signatureAndVersionBytes];
-  source.read(piece, count);
-  destination.write(piece, source.gcount());
+void Read(std::istream& source, char* bytes, std::streamsize count) {
+  if (!source.read(bytes, count)) ReadErrorNR();
 }
 
-void Skip(std::ifstream& source) { source.get(); }
+std::uint8_t ReadByte(std::istream& source) {
+  char byte = 0;
+  Read(source, &byte, 1);
+  return static_cast<std::uint8_t>(byte);
+}
+
+void Copy(std::istream& source, std::ostream& destination, std::streamsize count) {
+  char piece[encodingApplicationBytes + signatureAndVersionBytes];
+  Read(source, piece, count);
+  destination.write(piece, count);
+}
+
+void Skip(std::istream& source, std::streamsize count) {
+  if (source.ignore(count).gcount() != count) ReadErrorNR();
+}
 
 void Put(std::ofstream& destination, std::uint8_t byte) { destination.put(static_cast<char>(byte)); }
 
@@ -57,7 +70,7 @@ void CopyTheRest(std::ifstream& source, std::ofstream& destination) {
 void CopyOrFixTotalNumberOfPulses(std::basic_ifstream<char>& source, std::basic_ofstream<char>& destination,
                                   long long correction) {
   unsigned char bytes[4] = {};
-  source.read(reinterpret_cast<char*>(bytes), 4);
+  Read(source, reinterpret_cast<char*>(bytes), 4);
   if (correction == 0) {
     destination.write(reinterpret_cast<char const*>(bytes), 4);
     return;
@@ -69,19 +82,12 @@ void CopyOrFixTotalNumberOfPulses(std::basic_ifstream<char>& source, std::basic_
 }
 
 long long PulseCountCorrection(std::string const& cswPath) {
-  SoundDevicesConcrete_ns::CSWSound reader;
-  try {
-    reader.Open(cswPath);
-  } catch (std::runtime_error const& failure) {
-    std::string_view const message = failure.what();
-    if (!message.starts_with(pulseCountMessage)) throw;
-    // The difference is read as an unsigned number, so a negative one wraps
-    // round modulo 2^32 as the header field does.
-    std::string const number(message.substr(pulseCountMessage.size()));
-    return static_cast<std::uint32_t>(std::strtoll(number.c_str(), nullptr, 10));
-  }
+  PulseCountingCSWSound reader;
+  reader.Open(cswPath);
+  // Modulo 2^32, as the header field adds it.
+  std::uint32_t const correction = static_cast<std::uint32_t>(reader.PulsesInData() - reader.NumberOfPulses());
   reader.Close();
-  return 0;
+  return correction;
 }
 
 void WriteFinalCSWFile(std::string const& sourcePath, std::string const& finalPath, std::string const& signature,
@@ -92,15 +98,16 @@ void WriteFinalCSWFile(std::string const& sourcePath, std::string const& finalPa
   if (!destination.is_open()) CouldNotOpenFinalNR();
 
   Copy(source, destination, signatureAndVersionBytes);
-  Skip(source);
+  Skip(source, 1);
   Put(destination, minorVersion);
   Copy(source, destination, samplingRateBytes);
   CopyOrFixTotalNumberOfPulses(source, destination, correction);
   Copy(source, destination, 1);
-  Put(destination, static_cast<std::uint8_t>(source.get() | signaturePresentFlag));
-  Skip(source);
+  Put(destination, static_cast<std::uint8_t>(ReadByte(source) | signaturePresentFlag));
+  std::uint8_t const sourceExtensionLength = ReadByte(source);
   Put(destination, static_cast<std::uint8_t>(signature.size() + extensionBytesBeforeSignature));
   Copy(source, destination, encodingApplicationBytes);
+  Skip(source, sourceExtensionLength);
   Put(destination, extensionEntries);
   Put(destination, signatureEntryType);
   Put(destination, static_cast<std::uint8_t>(signature.size()));

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "shared_text.h"
+
 namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns {
 
-// A number as decimal text (std::to_string would leave a standard library
-// template visible in the engine's exports).
-std::string Decimal(long long value);
+using SharedText_ns::Decimal;
 
 // The program directory, ending in '/': where the converter `csw` lives.
 std::string GetApplicationDirectory();

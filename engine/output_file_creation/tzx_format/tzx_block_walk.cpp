@@ -53,24 +53,34 @@ std::streamoff EndPosition(std::istream& stream) {
 
 }  // namespace
 
-std::vector<std::streamoff> WalkBlocksToTheEnd(std::istream& stream) {
-  std::streamoff const end = EndPosition(stream);
-  std::vector<std::streamoff> blockStarts;
-  for (;;) {
-    int const blockID = stream.get();
-    if (IsEnd(blockID)) {
-      CheckOnlyTheEndWasMet(stream);
-      break;
-    }
-    std::streamoff const bodyStart = stream.tellg();
-    blockStarts.push_back(bodyStart - 1);
-    auto const bodyLength = ReadBodyLength(stream, static_cast<unsigned char>(blockID));
-    // A block that ends at or past the end of the file is the last one.
-    if (!bodyLength || *bodyLength >= static_cast<unsigned long long>(end - bodyStart)) break;
-    if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength))) ReadErrorNR();
+TZXBlockWalk::TZXBlockWalk(std::istream& stream) : stream(stream), end(EndPosition(stream)) {}
+
+std::optional<std::streamoff> TZXBlockWalk::NextBlock() {
+  if (finished) return std::nullopt;
+  int const blockID = stream.get();
+  if (IsEnd(blockID)) {
+    CheckOnlyTheEndWasMet(stream);
+    Finish();
+    return std::nullopt;
   }
+  std::streamoff const bodyStart = stream.tellg();
+  auto const bodyLength = ReadBodyLength(stream, static_cast<unsigned char>(blockID));
+  // A block that ends at or past the end of the file is the last one.
+  if (!bodyLength || *bodyLength >= static_cast<unsigned long long>(end - bodyStart))
+    Finish();
+  else if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength)))
+    ReadErrorNR();
+  return bodyStart - 1;
+}
+
+void TZXBlockWalk::Finish() {
+  finished = true;
   stream.clear();
-  return blockStarts;
+}
+
+void WalkBlocksToTheEnd(std::istream& stream) {
+  for (TZXBlockWalk walk(stream); walk.NextBlock();) {
+  }
 }
 
 }  // namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <istream>
-#include <vector>
+#include <optional>
 
 namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 
@@ -36,8 +36,8 @@ inline constexpr std::array<BodyLengthRule, 256> MakeBodyLengthRules() {
   rules[0x13] = {0, 1, 2, 1};     // pulse sequence
   rules[0x14] = {7, 3, 1, 10};    // pure data
   rules[0x15] = {5, 3, 1, 8};     // direct recording
-  rules[0x16] = {37, 3, 1, 40};   // C64 ROM type data
-  rules[0x17] = {19, 3, 1, 22};   // C64 turbo tape data
+  rules[0x16] = Extension;        // C64 ROM type data
+  rules[0x17] = Extension;        // C64 turbo tape data
   rules[0x18] = Extension;        // CSW recording
   rules[0x19] = Extension;        // generalized data
   rules[0x20] = Fixed(2);         // pause or stop the tape
@@ -62,11 +62,27 @@ inline constexpr std::array<BodyLengthRule, 256> MakeBodyLengthRules() {
 
 inline constexpr std::array<BodyLengthRule, 256> BodyLengthRules = MakeBodyLengthRules();
 
-// Walks from the read position (just after the header) block by block and
-// returns the position of each block's ID. A file that ends inside a block,
-// or whose last block claims more bytes than are left, ends the walk there.
-// On return the stream state is clear. Raises "File reading error" when the
-// stream fails for another reason.
-std::vector<std::streamoff> WalkBlocksToTheEnd(std::istream& stream);
+// Walks from the read position (just after the header) block by block. A
+// file that ends inside a block, or whose last block claims more bytes than
+// are left, ends the walk there. Raises "File reading error" when the stream
+// fails for another reason.
+class TZXBlockWalk {
+ public:
+  explicit TZXBlockWalk(std::istream& stream);
+
+  // The position of the next block's ID, passing over the block; nothing
+  // once the walk has ended, and then the stream state is clear.
+  std::optional<std::streamoff> NextBlock();
+
+ private:
+  void Finish();
+
+  std::istream& stream;
+  std::streamoff end;
+  bool finished = false;
+};
+
+// Walks to the end, leaving the stream state clear.
+void WalkBlocksToTheEnd(std::istream& stream);
 
 }  // namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns

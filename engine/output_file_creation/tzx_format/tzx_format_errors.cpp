@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shared_text.h"
+
 namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 
 void AlreadyOpenNR() { throw std::runtime_error("A TZX file is already open"); }
@@ -48,7 +50,7 @@ void TooManyCarrierTonePulsesNR() { throw std::length_error("Number of carrier t
 void NotTwoSynchronisationPulsesNR() { throw std::length_error("Number of synchronisation pulses is not 2"); }
 
 void PulseTooLongForBlockNR(char const* pulse, long long tStates) {
-  throw std::length_error(std::string(pulse) + " of " + std::to_string(tStates) +
+  throw std::length_error(std::string(pulse) + " of " + SharedText_ns::Decimal(tStates) +
                           " T-states is longer than the 65535 T-states a TZX block can hold");
 }
 

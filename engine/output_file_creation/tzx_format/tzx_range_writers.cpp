@@ -3,6 +3,7 @@
 // range leaves the file as it was.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "colour_basics/pulse_colours.h"
@@ -78,6 +79,17 @@ SyncPulses MeasureSyncPulses(PulsesAnalysis_ns::TimeQuerier const& timeQuerier,
   return sync;
 }
 
+// The data part of blocks 0x11 and 0x14, taken from the analysed range.
+PureDataValues PureDataValuesOf(SpectrumDataPulsesAnalyser&& data) {
+  PureDataValues values{.fileBytes = {},
+                        .bitsInLastByte = static_cast<std::int8_t>(data.BitsInLastByte()),
+                        .zeroMeanTStates = static_cast<std::uint16_t>(data.ShortWaveMeans().PulseTStatesRounded()),
+                        .oneMeanTStates = static_cast<std::uint16_t>(data.LongWaveMeans().PulseTStatesRounded()),
+                        .milliseconds = data.GapInMilliseconds()};
+  values.fileBytes = std::move(data).FileBytes();
+  return values;
+}
+
 }  // namespace
 
 void TZXFileCreator::WriteGap(PulseIterRange const& range) const {
@@ -128,10 +140,7 @@ void TZXFileCreator::WriteLittleEndianPureData(PulseIterRange const& range) cons
 
 void TZXFileCreator::Impl::WritePureData(PulseIterRange const& range, Endianness endianness) const {
   SpectrumDataPulsesAnalyser data(tapeInformation, host, range, endianness, 0.0);
-  std::uint16_t const zero = data.ShortWaveMeans().PulseTStatesRounded();
-  std::uint16_t const one = data.LongWaveMeans().PulseTStatesRounded();
-  tZXFormat.WriteChunk0x14(TZXBlock0x14Param(std::move(data).FileBytes(), data.BitsInLastByte(), zero, one,
-                                             data.GapInMilliseconds()));
+  tZXFormat.WriteChunk0x14(TZXBlock0x14Param(PureDataValuesOf(std::move(data))));
 }
 
 void TZXFileCreator::WriteBlock11(PulseIterRange const& range) const {
@@ -148,11 +157,11 @@ void TZXFileCreator::WriteBlock11(PulseIterRange const& range) const {
   SyncPulses const sync = MeasureSyncPulses(impl->timeQuerier, tone.second);
   SpectrumDataPulsesAnalyser data(impl->tapeInformation, impl->host, {tone.second + 2, range.second},
                                   Endianness::BigEndian, carrier.carriedSeconds + sync.carriedSeconds);
-  std::uint16_t const zero = data.ShortWaveMeans().PulseTStatesRounded();
-  std::uint16_t const one = data.LongWaveMeans().PulseTStatesRounded();
-  impl->tZXFormat.WriteChunk0x11(TZXBlock0x11Param(std::move(data).FileBytes(), data.BitsInLastByte(), zero, one,
-                                                   data.GapInMilliseconds(), static_cast<std::uint16_t>(tonePulses),
-                                                   carrier.pulseTStates, sync.first, sync.second));
+  CarrierToneAndSyncValues const toneAndSync{.lengthOfCarrierToneInPulses = static_cast<std::uint16_t>(tonePulses),
+                                             .meanCarrierTonePulseTStates = carrier.pulseTStates,
+                                             .meanSyncPulseTStates1 = sync.first,
+                                             .meanSyncPulseTStates2 = sync.second};
+  impl->tZXFormat.WriteChunk0x11(TZXBlock0x11Param(PureDataValuesOf(std::move(data)), toneAndSync));
 }
 
 }  // namespace OutputFileCreation_ns::TZXFormat_ns
