@@ -3,7 +3,8 @@
  *
  * Plain C, usable from C and C++. It declares:
  *   - the records that cross the library boundary,
- *   - the 48 functions the engine exports,
+ *   - the functions the engine exports, declared from the one list in
+ *     taprocore_exports.h,
  *   - the callback function types the host program exports, and the
  *     callbacks themselves (the host defines them; the engine never links
  *     to them but looks them up by name, see SetExeHandle).
@@ -21,8 +22,8 @@
 #include <uchar.h>
 #endif
 
-#define TAPROCORE_MAJOR_VERSION 44
-#define TAPROCORE_MINOR_VERSION 0
+#include "taprocore_exports.h"
+#include "taprocore_version.h"
 
 #if defined(__GNUC__)
 #define TAPROCORE_API __attribute__((visibility("default")))
@@ -30,6 +31,9 @@
 #define TAPROCORE_API
 #endif
 
+/* An export without a failure channel is noexcept in C++; one that may
+ * fail says so in its result (a message, or a record's errorMessage). */
+#define TAPROCORE_MAY_FAIL
 #ifdef __cplusplus
 #define TAPROCORE_NOEXCEPT noexcept
 extern "C" {
@@ -157,81 +161,16 @@ TAPROCORE_API void UIShowMessage(const char* text) TAPROCORE_NOEXCEPT;
 /* Engine exports                                                      */
 /* ------------------------------------------------------------------ */
 
-/* Binding and version. hostHandle is what dlopen(NULL, RTLD_NOW) gives the
- * host; the engine resolves the callbacks on it. Always returns null; a
- * missing callback ends the process after a message. */
-TAPROCORE_API const char* SetExeHandle(void* hostHandle);
-TAPROCORE_API uint8_t MajorVersion(void) TAPROCORE_NOEXCEPT;
-TAPROCORE_API uint8_t MinorVersion(void) TAPROCORE_NOEXCEPT;
-
-/* Tape opening: a UTF-8 path of a .csw or .tap file. */
-TAPROCORE_API FileOpeningResult TapeInformationProcessFileOpening(const char* path);
-
-/* Decoders: null on success, else the message. */
-TAPROCORE_API const char* PulseColourSetterCouplePulsesSpectrum(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesEnterprise(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesZX81(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesCommodore64(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesCommodorePlus4(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesAtom300(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesAtom1200(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesKCS(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesBBC1200(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesMSX(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesEvenParityBBC(const PulseRange* range);
-TAPROCORE_API const char* PulseColourSetterCouplePulsesOddParityBBC(const PulseRange* range);
-
-/* Fixed-colour colourers: no failure channel; the range must lie inside the tape. */
-TAPROCORE_API void PulseColourSetterColourPulsesCarrierTone(const PulseRange* range) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void PulseColourSetterColourPulsesGap(const PulseRange* range) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void PulseColourSetterColourPulsesDataStartMark(const PulseRange* range) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void PulseColourSetterColourPulsesDataEndMark(const PulseRange* range) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void PulseColourSetterColourPulsesRowOfPulses(const PulseRange* range) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void PulseColourSetterColourPulsesSpecialColour(const PulseRange* range,
-                                                              int32_t colour) TAPROCORE_NOEXCEPT;
-
-/* Point colours file beside the tape. */
-TAPROCORE_API const char* PulseColourSetterSavePointColours(void);
-TAPROCORE_API const char* PulseColourSetterLoadPointColours(void);
-
-/* Searches. */
-TAPROCORE_API PointSearchResult PulseFinderFindPulseFromPoint(int64_t startPoint, int64_t lowerBound,
-                                                              int64_t upperBound);
-TAPROCORE_API PointSearchResult PulseFinderFindGapColouredPulseFromPoint(int64_t startPoint);
-
-/* Time queries: no failure channel; the host checks its input first. */
-TAPROCORE_API bool TimeQuerierCheckTimeIsInRange(double seconds) TAPROCORE_NOEXCEPT;
-TAPROCORE_API int64_t TimeQuerierFindPointAtTime(double seconds) TAPROCORE_NOEXCEPT;
-TAPROCORE_API int64_t TimeQuerierFindPointAtSample(int64_t sample) TAPROCORE_NOEXCEPT;
-TAPROCORE_API double TimeQuerierDurationBeforePoint(int64_t point) TAPROCORE_NOEXCEPT;
-TAPROCORE_API SecondsAndSamples TimeQuerierDurationInSecondsAndSamples(const PulseRange* range)
-    TAPROCORE_NOEXCEPT;
-
-/* TZX file creation. */
-TAPROCORE_API const char* TZXFileCreatorProcessFileOpening(const char16_t* path);
-TAPROCORE_API const char* TZXFileCreatorCloseFile(void);
-TAPROCORE_API const char* TZXFileCreatorWriteGap(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWritePureTone(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWriteSequenceOfPulses(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWriteBigEndianPureData(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWriteLittleEndianPureData(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWriteBlock11(const PulseRange* range);
-TAPROCORE_API const char* TZXFileCreatorWriteTextDescription(const char* text);
-TAPROCORE_API const char* TZXFileCreatorWriteStopTheTape(void);
-TAPROCORE_API const char* TZXFileCreatorWriteStop48K(void);
-TAPROCORE_API const char* TZXFileCreatorWriteHighSignalLevel(void);
-TAPROCORE_API const char* TZXFileCreatorWriteLowSignalLevel(void);
-
-/* Wave statistics. */
-TAPROCORE_API MeanUnaryWavelengthResult
-MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart(const PulseRange* range);
-TAPROCORE_API MeanBinaryWavelengthsResult MeanValuesFinderFindMeanBinaryWavelengths(const PulseRange* range);
-TAPROCORE_API MeanTernaryWavelengthsResult MeanValuesFinderFindMeanTernaryWavelengths(const PulseRange* range);
-
-/* WAV to CSW conversion. changePhase: 0 keep the phase, 1 remove the phase shift. */
-TAPROCORE_API const char* CSWFileCreatorCreateCSWFile(const char* wavPath, int16_t lowFrequencyFilter,
-                                                      int16_t highFrequencyFilter, uint8_t changePhase,
-                                                      const char* creatorsSignature);
+/* The exports, their order and their comments are in the one list in
+ * taprocore_exports.h; this declares each entry as
+ *     TAPROCORE_API ReturnType Name(Parameters) Failure;
+ * so that, for example, the decoders read
+ *     const char* PulseColourSetterCouplePulsesSpectrum(const PulseRange* range);
+ * and the time queries, which have no failure channel, are noexcept in C++. */
+#define TAPROCORE_DECLARE_EXPORT(ReturnType, name, parameters, arguments, failure) \
+    TAPROCORE_API ReturnType name parameters failure;
+TAPROCORE_FOR_EACH_EXPORT(TAPROCORE_DECLARE_EXPORT)
+#undef TAPROCORE_DECLARE_EXPORT
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -1,8 +1,9 @@
 // The one object behind the exports. Every export calls the proxy method of
-// its own name; the method builds the worker it needs on the engine's tape
-// information, calls it, and turns any exception into a message pointer.
-// The methods of each export family are defined in that family's
-// proxy_<family>.cpp.
+// its own name (exports.cpp makes the exports from the export list, so a
+// method missing here fails the build); the method builds the worker it
+// needs on the engine's tape information, calls it, and turns any exception
+// into a message pointer. The methods of each export family are defined in
+// that family's proxy_<family>.cpp.
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,8 @@ namespace EngineBinding_ns {
 
 namespace Private_ns {
 
-constexpr std::uint8_t RequiredMajorVersion = 44;
-constexpr std::uint8_t RequiredMinorVersion = 0;
+constexpr std::uint8_t RequiredMajorVersion = TAPROCORE_MAJOR_VERSION;
+constexpr std::uint8_t RequiredMinorVersion = TAPROCORE_MINOR_VERSION;
 
 [[noreturn]] void MissingFunctionNR(char const* name, std::string const& library) {
   throw std::logic_error(std::string("Could not find required function ") + name + " in " + library);
@@ -62,8 +62,8 @@ struct EngineImports::Impl {
   }
 
   void ResolveEntryPoints() {
-#define TAPROLUX_RESOLVE_ENTRY_POINT(name) entries.name = Resolve<decltype(&::name)>(#name);
-    TAPROLUX_FOR_EACH_ENTRY_POINT(TAPROLUX_RESOLVE_ENTRY_POINT)
+#define TAPROLUX_RESOLVE_ENTRY_POINT(ReturnType, name, ...) entries.name = Resolve<decltype(&::name)>(#name);
+    TAPROCORE_FOR_EACH_ENTRY_POINT(TAPROLUX_RESOLVE_ENTRY_POINT)
 #undef TAPROLUX_RESOLVE_ENTRY_POINT
   }
 };

@@ -1,22 +1,22 @@
 // The window's binding of the engine: the library is loaded by file name,
-// its version must be 44.0 exactly, it is handed this program's handle so
-// that it resolves the callbacks, and the 45 entry points the commands use
-// are resolved once, by name, in a fixed order.
+// its version must be exactly the one of taprocore.h, it is handed this
+// program's handle so that it resolves the callbacks, and the entry points
+// the commands use are resolved once, by name, in the order of the export
+// list.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "taprocore.h"
-#include "engine_binding/entry_points.h"
 
 namespace EngineBinding_ns {
 
 inline constexpr char const* EngineFileName = "libTaprocore.so";
 
 struct EntryPoints {
-#define TAPROLUX_ENTRY_POINT_MEMBER(name) decltype(&::name) name = nullptr;
-  TAPROLUX_FOR_EACH_ENTRY_POINT(TAPROLUX_ENTRY_POINT_MEMBER)
+#define TAPROLUX_ENTRY_POINT_MEMBER(ReturnType, name, ...) decltype(&::name) name = nullptr;
+  TAPROCORE_FOR_EACH_ENTRY_POINT(TAPROLUX_ENTRY_POINT_MEMBER)
 #undef TAPROLUX_ENTRY_POINT_MEMBER
 };
 

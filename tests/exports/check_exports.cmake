@@ -1,4 +1,5 @@
-# Compares the library's defined dynamic symbols with the expected list.
+# Compares the library's defined dynamic symbols with the names of the export
+# list (EXPECTED: the names, separated by white space).
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE nm_output RESULT_VARIABLE nm_result)
 if(NOT nm_result EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIBRARY}")
@@ -11,7 +12,8 @@ foreach(line IN LISTS nm_lines)
   endif()
 endforeach()
 list(SORT exported)
-file(STRINGS ${EXPECTED} expected REGEX "^[A-Za-z]")
+file(READ ${EXPECTED} expected_text)
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" expected "${expected_text}")
 list(SORT expected)
 if(NOT exported STREQUAL expected)
   set(extra ${exported})

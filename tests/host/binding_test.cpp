@@ -33,6 +33,11 @@ class BindingTest : public QObject {
         << QString::fromStdString(withoutLast)
         << QString::fromStdString("message: Could not find required function TimeQuerierFindPointAtSample in " +
                                   withoutLast + ".\n");
+    std::string const withoutEntryPoints = FakeEngine("fake_engine_without_entry_points");
+    QTest::newRow("no entry points")
+        << QString::fromStdString(withoutEntryPoints)
+        << QString::fromStdString("message: Could not find required function TapeInformationProcessFileOpening in " +
+                                  withoutEntryPoints + ".\n");
     QTest::newRow("engine refuses the host") << QString::fromStdString(FakeEngine("fake_engine_refusing"))
                                              << QStringLiteral("message: No room for this host.\n");
   }

@@ -3,13 +3,16 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "engine_binding/entry_points.h"
+#include "taprocore_exports.h"
+#include "taprocore_version.h"
 
-#ifndef FAKE_MINOR_VERSION
-#define FAKE_MINOR_VERSION 0
+#ifdef WRONG_MINOR_VERSION
+#define FAKE_MINOR_VERSION (TAPROCORE_MINOR_VERSION + 1)
+#else
+#define FAKE_MINOR_VERSION TAPROCORE_MINOR_VERSION
 #endif
 
-uint8_t MajorVersion(void) { return 44; }
+uint8_t MajorVersion(void) { return TAPROCORE_MAJOR_VERSION; }
 uint8_t MinorVersion(void) { return FAKE_MINOR_VERSION; }
 
 const char* SetExeHandle(void* host) {
@@ -21,12 +24,16 @@ const char* SetExeHandle(void* host) {
 #endif
 }
 
-#define FAKE_ENTRY_POINT(name) \
-  void name(void);             \
+#define FAKE_ENTRY_POINT(ReturnType, name, ...) \
+  void name(void);                              \
   void name(void) {}
 
 #ifdef OMIT_LAST_ENTRY_POINT
 /* The last entry point is exported under another name, so it is missing. */
 #define TimeQuerierFindPointAtSample TimeQuerierFindPointAtSample_omitted
 #endif
-TAPROLUX_FOR_EACH_ENTRY_POINT(FAKE_ENTRY_POINT)
+/* Without entry points, only the binding exports are there (an engine older
+ * than the window): the first entry point resolved is the one reported. */
+#ifndef WITHOUT_ENTRY_POINTS
+TAPROCORE_FOR_EACH_ENTRY_POINT(FAKE_ENTRY_POINT)
+#endif

@@ -19,7 +19,7 @@ Engine LoadEngine() {
     std::fprintf(stderr, "Cannot load %s: %s\n", TAPROCORE_LIBRARY_PATH, dlerror());
     std::abort();
   }
-#define TAPROCORE_RESOLVE(name) \
+#define TAPROCORE_RESOLVE(ReturnType, name, ...) \
   engine.name = reinterpret_cast<decltype(&::name)>(dlsym(engine.handle, #name));
   TAPROCORE_FOR_EACH_EXPORT(TAPROCORE_RESOLVE)
 #undef TAPROCORE_RESOLVE

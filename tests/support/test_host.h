@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "taprocore.h"
-#include "export_names.h"
 
 namespace TestHost_ns {
 
@@ -18,7 +17,7 @@ namespace TestHost_ns {
 // (yet) have is null.
 struct Engine {
   void* handle = nullptr;
-#define TAPROCORE_EXPORT_MEMBER(name) decltype(&::name) name = nullptr;
+#define TAPROCORE_EXPORT_MEMBER(ReturnType, name, ...) decltype(&::name) name = nullptr;
   TAPROCORE_FOR_EACH_EXPORT(TAPROCORE_EXPORT_MEMBER)
 #undef TAPROCORE_EXPORT_MEMBER
 };

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "taprocore_version.h"
+
 namespace MainWindow_ns {
 
 namespace {
@@ -38,7 +40,7 @@ QPixmap CassettePicture() {
 
 AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
-  versionLabel = new QLabel(QStringLiteral("Taprolux version 44."), this);
+  versionLabel = new QLabel(QStringLiteral("Taprolux version %1.").arg(TAPROCORE_MAJOR_VERSION), this);
   QFont large = versionLabel->font();
   large.setPointSizeF(large.pointSizeF() * 1.6);
   large.setBold(true);
