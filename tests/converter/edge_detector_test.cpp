@@ -124,8 +124,9 @@ std::vector<NoiseCase> NoiseCases() {
       {"loudNoiseInTheGap", SquareWave(evenPulses), EdgeTimes(evenPulses), 0.2, true},
       // Noise that takes a slow sine back and forth across zero: still one
       // flip per crossing. Unfiltered, the noise moves the steepest point
-      // anywhere near the crossing, but not out of the crossing's half-wave.
-      {"noisySine", Sum(sine, UniformNoise(sine.size(), 0.05, 1)), sineCrossings, 0.0, false, 11.0, sineWindow},
+      // anywhere in the search window around the crossing.
+      {"noisySine", Sum(sine, UniformNoise(sine.size(), 0.1, 1)), sineCrossings, 0.0, false,
+       static_cast<double>(sineWindow.windowHalfWidth) + 4.0, sineWindow},
   };
 }
 
