@@ -7,6 +7,7 @@
 
 #include "csw_writer.h"
 #include "output_file.h"
+#include "pulse_quantiser.h"
 #include "shared_text.h"
 #include "tape_signal_chain.h"
 #include "wav_reader.h"
@@ -34,6 +35,12 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
     throw std::runtime_error("The output " + outputPath + " would replace the input file");
 }
 
+// Passes the pulses on to the file and empties the list.
+void Write(std::vector<std::uint64_t>& pulses, CswWriter& writer) {
+  for (std::uint64_t const pulse : pulses) writer.AddPulse(pulse);
+  pulses.clear();
+}
+
 }  // namespace Private_ns
 
 using namespace Private_ns;
@@ -45,20 +52,26 @@ ConversionSummary Convert(ConversionRequest const& request) {
   CheckFilterValues(request, format.samplingRate);
   CheckOutputIsNotInput(request.wavPath, outputPath);
 
-  TapeSignalChain chain(request.lowFilterHz, request.highFilterHz, format.samplingRate);
+  TapeSignalChain chain({.lowFilterHz = static_cast<double>(request.lowFilterHz),
+                         .highFilterHz = static_cast<double>(request.highFilterHz),
+                         .samplingRate = static_cast<double>(format.samplingRate)});
   CompletedOnlyOutputFile output(outputPath);
   CswWriter writer(output.Stream(), format.samplingRate);
-  PulseQuantiser quantiser(writer);
+  PulseQuantiser quantiser;
 
   std::vector<float> block(blockFrames);
+  std::vector<double> edges;
+  std::vector<std::uint64_t> pulses;
   while (std::size_t const frames = reader.Read(block)) {
-    chain.Process(std::span<float const>(block.data(), frames));
-    for (double edge : chain.Edges()) quantiser.AddEdge(edge);
-    chain.Edges().clear();
+    chain.Receive(std::span<float const>(block.data(), frames), edges);
+    quantiser.Receive(edges, pulses);
+    edges.clear();
+    Write(pulses, writer);
   }
-  chain.Finish();
-  for (double edge : chain.Edges()) quantiser.AddEdge(edge);
-  quantiser.Finish(format.frames);
+  chain.Finish(edges);
+  quantiser.Receive(edges, pulses);
+  quantiser.Finish(format.frames, pulses);
+  Write(pulses, writer);
   writer.Finish(chain.InitialPolarity() > 0);
   output.Commit();
   return {outputPath, format.samplingRate, format.frames, writer.Pulses()};

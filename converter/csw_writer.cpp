@@ -1,7 +1,6 @@
 #include "csw_writer.h"
 
 #include <array>
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -84,18 +83,6 @@ void CswWriter::WriteHeader(bool initialPolarityHigh) {
   header[0x23] = 0;
   std::memcpy(&header[0x24], encodingApplication, sizeof encodingApplication - 1);
   WriteAll(file, header.data(), header.size());
-}
-
-void PulseQuantiser::AddEdge(double time) {
-  // Edge times are never negative, so adding a half and truncating rounds.
-  auto const nearest = static_cast<std::uint64_t>(std::max(time, 0.0) + 0.5);
-  std::uint64_t const length = nearest > lastEdge ? nearest - lastEdge : 1;
-  writer.AddPulse(length);
-  lastEdge += length;
-}
-
-void PulseQuantiser::Finish(std::uint64_t totalSamples) {
-  if (totalSamples > lastEdge) writer.AddPulse(totalSamples - lastEdge);
 }
 
 }  // namespace Converter_ns

@@ -1,5 +1,4 @@
-// Writes a CSW version 2 file with Z-RLE pulse data, and turns edge times
-// into whole-sample pulse lengths.
+// Writes a CSW version 2 file with Z-RLE pulse data.
 //
 // Header written (little endian):
 //   0x00  22  "Compressed Square Wave"
@@ -51,21 +50,6 @@ class CswWriter {
   z_stream stream{};
   std::vector<unsigned char> rle;
   std::vector<unsigned char> compressed;
-};
-
-// Rounds interpolated edge times to whole samples. Each pulse ends at its
-// edge's nearest sample, so a rounding error never accumulates: a signal of
-// 10.4-sample pulses gives 10s and 11s that keep in step with it.
-class PulseQuantiser {
- public:
-  explicit PulseQuantiser(CswWriter& writer) : writer(writer) {}
-  void AddEdge(double time);
-  // The last pulse runs to the end of the samples.
-  void Finish(std::uint64_t totalSamples);
-
- private:
-  CswWriter& writer;
-  std::uint64_t lastEdge = 0;
 };
 
 }  // namespace Converter_ns

@@ -2,15 +2,15 @@
 
 namespace Converter_ns {
 
-EdgeDetector::EdgeDetector(double samplingRate, int halfWidth, double filterDelay, EdgeDetectorSettings const& chosen)
-    : settings(chosen),
-      windowHalfWidth(std::clamp(halfWidth, 1, widestHalfWidth)),
-      delay(filterDelay),
-      thresholdDecayPerSample(std::exp(-1000.0 / (settings.thresholdDecayMs * samplingRate))),
-      loudestDecayPerSample(1.0 / (settings.loudestDecaySeconds * samplingRate)),
-      firstPeakFadePerSample(std::exp(-1.0 / (settings.firstPeakFadeSeconds * samplingRate))) {
-  state.threshold = settings.absoluteFloor;
-  state.floor = settings.absoluteFloor;
+EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
+    : tuning(options.tuning),
+      windowHalfWidth(std::clamp(options.windowHalfWidth, 1, widestHalfWidth)),
+      delay(options.delay),
+      thresholdDecayPerSample(std::exp(-1000.0 / (tuning.thresholdDecayMs * options.samplingRate))),
+      loudestDecayPerSample(1.0 / (tuning.loudestDecaySeconds * options.samplingRate)),
+      firstPeakFadePerSample(std::exp(-1.0 / (tuning.firstPeakFadeSeconds * options.samplingRate))) {
+  state.threshold = tuning.absoluteFloor;
+  state.floor = tuning.absoluteFloor;
 }
 
 int EdgeDetector::WindowFor(double samplingRate, double cutoffHz) {
@@ -28,11 +28,11 @@ EdgeDetector::State EdgeDetector::Started(State current, double sample) {
 EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing) {
   pendingCrossing = crossing;
   pendingDirection = newPolarity;
-  double const step = halfWavePeak > envelope ? settings.attack : settings.release;
+  double const step = halfWavePeak > envelope ? tuning.attack : tuning.release;
   envelope = envelope == 0.0 ? halfWavePeak : envelope + step * (halfWavePeak - envelope);
   loudest = std::max(loudest, envelope);
-  double const floor = std::max(settings.absoluteFloor, settings.floorRatio * loudest);
-  return {std::max(settings.thresholdRatio * envelope, floor), floor};
+  double const floor = std::max(tuning.absoluteFloor, tuning.floorRatio * loudest);
+  return {std::max(tuning.thresholdRatio * envelope, floor), floor};
 }
 
 void EdgeDetector::Place(std::int64_t end) {
@@ -138,15 +138,21 @@ HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int p
   return HalfWave::Shape::Unclear;
 }
 
-void EdgeDetector::Finish() {
+void EdgeDetector::Finish(std::vector<HalfWave>& out) {
   if (edgePending) Place(state.position);
   edgePending = false;
   state.pendingUntil = -1;
   if (state.polarity != 0) EndHalfWave(state.position, state.polarity);
+  Hand(out);
 }
 
 void EdgeDetector::Fade(std::size_t samples) {
   loudest *= std::exp(-static_cast<double>(samples) * loudestDecayPerSample);
+}
+
+void EdgeDetector::Hand(std::vector<HalfWave>& out) {
+  out.insert(out.end(), halfWaves.begin(), halfWaves.end());
+  halfWaves.clear();
 }
 
 }  // namespace Converter_ns

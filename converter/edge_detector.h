@@ -33,22 +33,29 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Converter_ns {
 
-struct EdgeDetectorSettings {
-  double thresholdRatio;        // T as a fraction of the envelope
-  double attack;                // envelope step towards a louder half-wave peak
-  double release;               // envelope step towards a quieter one
-  double thresholdDecayMs;      // time constant of T within one half-wave
-  double floorRatio;            // the floor as a fraction of the loudest recent envelope
-  double loudestDecaySeconds;   // time constant of that loudest envelope
-  double absoluteFloor;         // lowest T at all, in full-scale units
-  double firstPeakFadeSeconds;  // time constant of the first half-wave's peak, before any envelope
+// The trigger's tuning values.
+struct EdgeDetectorTuning {
+  double thresholdRatio = 0.5;        // T as a fraction of the envelope
+  double attack = 0.5;                // envelope step towards a louder half-wave peak
+  double release = 0.125;             // envelope step towards a quieter one
+  double thresholdDecayMs = 20.0;     // time constant of T within one half-wave
+  double floorRatio = 0.1;            // the floor as a fraction of the loudest recent envelope
+  double loudestDecaySeconds = 2.0;   // time constant of that loudest envelope
+  double absoluteFloor = 0.001;       // lowest T at all, in full-scale units
+  double firstPeakFadeSeconds = 0.5;  // time constant of the first half-wave's peak, before any envelope
 };
 
-inline constexpr EdgeDetectorSettings defaultEdgeDetectorSettings{0.5, 0.5, 0.125, 20.0, 0.1, 2.0, 0.001, 0.5};
+struct EdgeDetectorOptions {
+  double samplingRate;
+  int windowHalfWidth;  // samples searched on each side of a crossing
+  double delay = 0.0;   // samples by which the filters in front delay every edge
+  EdgeDetectorTuning tuning = {};
+};
 
 // One edge as the trigger found it: its time by the steepest slope and by
 // the peak of the half-wave after it, and what the half-wave's shape says.
@@ -61,8 +68,8 @@ struct HalfWave {
 
 class EdgeDetector {
  public:
-  // What changes per sample. The caller keeps it in a local variable for a
-  // block (so that it stays in registers) and hands it back afterwards.
+  // What changes per sample. Begin gives it for a block, Step updates it in a
+  // local variable (so that it stays in registers), End takes it back.
   struct State {
     int polarity = 0;           // 0 until the signal first rises above the floor
     bool firstHalfWave = true;  // no envelope yet: T follows this half-wave's peak
@@ -75,16 +82,28 @@ class EdgeDetector {
                                      // when a long half-wave must be measured before it leaves the ring
   };
 
-  // `windowHalfWidth`: samples searched on each side of a crossing;
-  // `delay`: samples by which the filters in front delay every edge.
-  EdgeDetector(double samplingRate, int windowHalfWidth, double delay,
-               EdgeDetectorSettings const& settings = defaultEdgeDetectorSettings);
+  explicit EdgeDetector(EdgeDetectorOptions const& options);
 
   // A window half-width that covers the rise of a signal low-passed at `cutoffHz`.
   static int WindowFor(double samplingRate, double cutoffHz);
 
-  State const& Current() const { return state; }
-  void Keep(State const& after) { state = after; }
+  // Appends the half-waves that end within `in`, each with the edge it starts at.
+  void Receive(std::span<double const> in, std::vector<HalfWave>& out) {
+    State current = Begin(in.size());
+    for (double const sample : in) Step(current, sample);
+    End(current, out);
+  }
+
+  // Receive in three parts, for a loop that runs other stages too: the
+  // state for a block of `samples`, each sample, and the state after it.
+  State Begin(std::size_t samples) {
+    Fade(samples);
+    return state;
+  }
+  void End(State const& after, std::vector<HalfWave>& out) {
+    state = after;
+    Hand(out);
+  }
 
   // Takes the next sample into `state`; inline because it runs once per
   // sample. The rare flip is out of line and takes the state by value.
@@ -105,20 +124,13 @@ class EdgeDetector {
     if (current.firstHalfWave) [[unlikely]] {
       // Fading, so that a click louder than the tape does not hide it.
       current.firstPeak = std::max(current.firstPeak * firstPeakFadePerSample, std::fabs(sample));
-      current.threshold = std::max(current.threshold, settings.thresholdRatio * current.firstPeak);
+      current.threshold = std::max(current.threshold, tuning.thresholdRatio * current.firstPeak);
     }
     ++current.position;
   }
 
-  // Reports the last half-wave; call after the last sample.
-  void Finish();
-
-  // The half-waves after the edges found so far, oldest first; the caller empties it.
-  std::vector<HalfWave>& HalfWaves() { return halfWaves; }
-
-  // Lets the loudest envelope fade by `samples`; called once per block so
-  // that no exp() runs per sample (fine for a time constant of seconds).
-  void Fade(std::size_t samples);
+  // Appends the last half-wave; call after the last sample.
+  void Finish(std::vector<HalfWave>& out);
 
   // +1 when the signal was high before its first edge, -1 when low, 0 when
   // it never rose above the floor.
@@ -139,7 +151,7 @@ class EdgeDetector {
     double flatAfter;   // an edge tells only after a half-wave this long
     double flatShare;   // when it climbs at most this share of it
   };
-  static constexpr ShapeLimits shapeLimits{1.2, 0.35, 2.0, 0.3};
+  static constexpr ShapeLimits shapeLimits{.spikeClimb = 1.2, .spikeShare = 0.35, .flatAfter = 2.0, .flatShare = 0.3};
   static constexpr double spikeMiddleLevel = 0.7;  // share of the peak where a spike's flanks are taken
 
   struct Thresholds {
@@ -178,8 +190,13 @@ class EdgeDetector {
   double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
   HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
   double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }
+  // Lets the loudest envelope fade by `samples`; once per block, so that no
+  // exp() runs per sample (fine for a time constant of seconds).
+  void Fade(std::size_t samples);
+  // Appends the half-waves reported so far and forgets them.
+  void Hand(std::vector<HalfWave>& out);
 
-  EdgeDetectorSettings settings;
+  EdgeDetectorTuning tuning;
   int windowHalfWidth;
   double delay;
   double thresholdDecayPerSample;

@@ -10,34 +10,38 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "edge_detector.h"
 
 namespace Converter_ns {
 
+struct PhaseShiftChooserOptions {
+  std::size_t reach = 128;  // half-waves looked at on each side of an edge
+  int fewestSpikes = 4;     // spikes among them that mean a shift, if more than the flat half-waves
+};
+
 class PhaseShiftChooser {
  public:
-  void Add(HalfWave const& wave);
-  // Decides the edges still waiting for half-waves after them.
-  void Finish();
+  explicit PhaseShiftChooser(PhaseShiftChooserOptions const& options = {}) : options(options) {}
 
-  // The chosen edge times, oldest first; the caller empties it.
-  std::vector<double>& Edges() { return edges; }
+  // Appends the times of the edges that the half-waves so far decide, oldest first.
+  void Receive(std::span<HalfWave const> in, std::vector<double>& edges);
+  // Appends the edges still waiting for half-waves after them.
+  void Finish(std::vector<double>& edges);
 
  private:
-  static constexpr std::size_t reach = 128;
-  static constexpr int fewestSpikes = 4;  // and more than the flat half-waves
-
+  void Add(HalfWave const& wave, std::vector<double>& edges);
   void Count(HalfWave const& wave, int change);
-  void Decide();
+  double Decide();
 
+  PhaseShiftChooserOptions options;
   std::deque<HalfWave> around;  // the undecided half-waves and up to `reach` decided ones before them
   std::size_t undecided = 0;    // index in `around` of the oldest undecided one
   int spikes = 0;
   int flats = 0;
   double lastEdge = -1.0;
-  std::vector<double> edges;
 };
 
 }  // namespace Converter_ns

@@ -6,19 +6,19 @@
 
 namespace Converter_ns {
 
-HighPassFilter::HighPassFilter(double cutoffHz, double samplingRate) {
-  double const cutoff = std::max(cutoffHz, lowestCutoffHz);
+HighPassFilter::HighPassFilter(FilterOptions const& options) {
+  double const cutoff = std::max(options.cutoffHz, lowestCutoffHz);
   double const timeConstant = 1.0 / (2.0 * std::numbers::pi * cutoff);
-  coefficient = timeConstant / (timeConstant + 1.0 / samplingRate);
+  coefficient = timeConstant / (timeConstant + 1.0 / options.samplingRate);
 }
 
-LowPassFilter::LowPassFilter(double cutoffHz, double samplingRate) {
-  if (cutoffHz >= samplingRate / 2.0) {
+LowPassFilter::LowPassFilter(FilterOptions const& options) {
+  if (options.cutoffHz >= options.samplingRate / 2.0) {
     passThrough = true;
     return;
   }
   // Bilinear transform of the analogue Butterworth, pre-warped at the cutoff.
-  double const k = std::tan(std::numbers::pi * cutoffHz / samplingRate);
+  double const k = std::tan(std::numbers::pi * options.cutoffHz / options.samplingRate);
   double const q = std::numbers::sqrt2 / 2.0;
   double const norm = 1.0 / (1.0 + k / q + k * k);
   b0 = k * k * norm;

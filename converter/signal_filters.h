@@ -5,13 +5,24 @@
 // is a second-order Butterworth, whose small overshoot is harmless.
 #pragma once
 
+#include <span>
+
+#include "signal_stage.h"
 
 namespace Converter_ns {
+
+struct FilterOptions {
+  double cutoffHz;
+  double samplingRate;
+};
 
 class HighPassFilter {
  public:
   // A cutoff below the lowest one still removes a DC offset.
-  HighPassFilter(double cutoffHz, double samplingRate);
+  explicit HighPassFilter(FilterOptions const& options);
+
+  // `out` may be `in`.
+  void Receive(std::span<double const> in, std::span<double> out) { ReceiveBySteps(*this, in, out); }
 
   // Inline: the conversion runs all stages in one loop per sample, so that
   // the processor overlaps their dependency chains.
@@ -32,7 +43,10 @@ class HighPassFilter {
 class LowPassFilter {
  public:
   // At half the sampling rate or above the filter passes everything.
-  LowPassFilter(double cutoffHz, double samplingRate);
+  explicit LowPassFilter(FilterOptions const& options);
+
+  // `out` may be `in`.
+  void Receive(std::span<double const> in, std::span<double> out) { ReceiveBySteps(*this, in, out); }
 
   // How many samples the filter delays slow changes (its group delay at
   // 0 Hz); edges are moved back by it so that the first pulse is not longer

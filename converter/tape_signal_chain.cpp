@@ -2,35 +2,37 @@
 
 namespace Converter_ns {
 
-TapeSignalChain::TapeSignalChain(int lowFilterHz, int highFilterHz, double samplingRate)
-    : highPass(lowFilterHz, samplingRate),
-      lowPass(highFilterHz, samplingRate),
-      detector(samplingRate, EdgeDetector::WindowFor(samplingRate, highFilterHz), lowPass.DelayInSamples()) {}
+TapeSignalChain::TapeSignalChain(TapeSignalChainOptions const& options)
+    : highPass({.cutoffHz = options.lowFilterHz, .samplingRate = options.samplingRate}),
+      lowPass({.cutoffHz = options.highFilterHz, .samplingRate = options.samplingRate}),
+      detector({.samplingRate = options.samplingRate,
+                .windowHalfWidth = EdgeDetector::WindowFor(options.samplingRate, options.highFilterHz),
+                .delay = lowPass.DelayInSamples(),
+                .tuning = options.tuning}) {}
 
-void TapeSignalChain::Process(std::span<float const> samples) {
+void TapeSignalChain::Receive(std::span<float const> samples, std::vector<double>& edges) {
   // All stages run in one loop on local copies of their state, which the
   // compiler keeps in registers; the processor then overlaps the stages'
   // feedback chains instead of waiting on each in turn.
   HighPassFilter high = highPass;
   LowPassFilter low = lowPass;
-  EdgeDetector::State state = detector.Current();
-  detector.Fade(samples.size());
+  EdgeDetector::State state = detector.Begin(samples.size());
   for (float const sample : samples) detector.Step(state, low.Step(high.Step(sample)));
   highPass = high;
   lowPass = low;
-  detector.Keep(state);
-  PassHalfWaves();
+  detector.End(state, halfWaves);
+  PassHalfWaves(edges);
 }
 
-void TapeSignalChain::Finish() {
-  detector.Finish();
-  PassHalfWaves();
-  chooser.Finish();
+void TapeSignalChain::Finish(std::vector<double>& edges) {
+  detector.Finish(halfWaves);
+  PassHalfWaves(edges);
+  chooser.Finish(edges);
 }
 
-void TapeSignalChain::PassHalfWaves() {
-  for (HalfWave const& wave : detector.HalfWaves()) chooser.Add(wave);
-  detector.HalfWaves().clear();
+void TapeSignalChain::PassHalfWaves(std::vector<double>& edges) {
+  chooser.Receive(halfWaves, edges);
+  halfWaves.clear();
 }
 
 }  // namespace Converter_ns

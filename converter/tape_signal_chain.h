@@ -11,16 +11,22 @@
 
 namespace Converter_ns {
 
+struct TapeSignalChainOptions {
+  double lowFilterHz;
+  double highFilterHz;
+  double samplingRate;
+  EdgeDetectorTuning tuning = {};
+};
+
 class TapeSignalChain {
  public:
-  TapeSignalChain(int lowFilterHz, int highFilterHz, double samplingRate);
+  explicit TapeSignalChain(TapeSignalChainOptions const& options);
 
-  // Runs one block of samples through; the edges found are added to Edges().
-  void Process(std::span<float const> samples);
-  // Places the last edges; call after the last block.
-  void Finish();
+  // Runs one block of samples through and appends the edges found, in samples.
+  void Receive(std::span<float const> samples, std::vector<double>& edges);
+  // Appends the last edges; call after the last block.
+  void Finish(std::vector<double>& edges);
 
-  std::vector<double>& Edges() { return chooser.Edges(); }
   int InitialPolarity() const { return detector.InitialPolarity(); }
 
  private:
@@ -28,8 +34,9 @@ class TapeSignalChain {
   LowPassFilter lowPass;
   EdgeDetector detector;
   PhaseShiftChooser chooser;
+  std::vector<HalfWave> halfWaves;  // between the detector and the chooser, empty between blocks
 
-  void PassHalfWaves();
+  void PassHalfWaves(std::vector<double>& edges);
 };
 
 }  // namespace Converter_ns

@@ -1,0 +1,243 @@
+// The edge detector alone: where its trigger flips, what it ignores, where
+// it places an edge between samples, and how it tells spikes from edges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "signal_filters.h"
+#include "stage_signals.h"
+#include "test_signals.h"
+
+namespace ConverterTest_ns {
+namespace {
+
+using Converter_ns::EdgeDetector;
+using Converter_ns::EdgeDetectorOptions;
+using Converter_ns::HalfWave;
+using Signal = std::vector<double>;
+
+// Straight from a square wave: no filter delay, a window as behind an 8 kHz low-pass.
+EdgeDetectorOptions const unfiltered{.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 8000.0)};
+
+std::vector<double> Steepest(std::vector<HalfWave> const& waves) {
+  std::vector<double> times;
+  for (HalfWave const& wave : waves) times.push_back(wave.steepest);
+  return times;
+}
+
+// The largest distance between found and expected edges, which must be as many.
+double WorstMiss(std::vector<double> const& found, std::vector<double> const& expected) {
+  EXPECT_EQ(found.size(), expected.size());
+  double worst = 0.0;
+  for (std::size_t i = 0; i < std::min(found.size(), expected.size()); ++i)
+    worst = std::max(worst, std::fabs(found[i] - expected[i]));
+  return worst;
+}
+
+std::vector<double> Repeated(std::vector<double> const& pattern, int times) {
+  std::vector<double> out;
+  for (int i = 0; i < times; ++i) out.insert(out.end(), pattern.begin(), pattern.end());
+  return out;
+}
+
+struct CrossingCase {
+  char const* name;
+  Signal signal;
+  std::vector<double> edges;
+  double tolerance;  // samples
+  EdgeDetectorOptions options = unfiltered;
+};
+
+std::vector<double> const evenPulses = Repeated({20.0}, 40);
+std::vector<double> const fractionalPulses = Repeated({17.25, 23.5, 19.75, 21.0, 18.5}, 8);
+std::vector<double> const longPulses = Repeated({300.0, 1000.0, 50.0, 50.0, 700.0, 127.0, 129.0}, 4);
+// Edges far enough apart that a low-passed one has settled before the next.
+std::vector<double> const isolatedPulses = Repeated({61.25, 58.5, 63.75, 60.0, 57.5}, 8);
+
+// A 1 kHz sine crosses zero every 22.05 samples; it starts at a crossing
+// (no edge: the trigger starts there) and ends a quarter wave after its last.
+constexpr int sineEdges = 100;
+std::size_t const sineSamples = static_cast<std::size_t>((sineEdges + 0.5) * 22.05 + 0.3);
+std::vector<double> const sineCrossings = [] {
+  std::vector<double> crossings;
+  for (int k = 1; k <= sineEdges; ++k) crossings.push_back(0.3 + k * 22.05);
+  return crossings;
+}();
+
+// A loud block, a tenth of a second of silence and a block 14 dB quieter.
+// The loud block ends low, so only the rise out of the silence is an edge.
+constexpr std::size_t silence = 4410;
+Signal const loudThenQuiet =
+    Joined(Joined(TestSupport_ns::SquareWave(evenPulses), Signal(silence, 0.0)), TestSupport_ns::SquareWave(evenPulses, 0.1));
+std::vector<double> const loudThenQuietEdges = [] {
+  auto edges = EdgeTimes(evenPulses);
+  double const quietStart = 800.0 + silence;
+  edges.push_back(quietStart);
+  auto const quiet = EdgeTimes(evenPulses, quietStart);
+  edges.insert(edges.end(), quiet.begin(), quiet.end());
+  return edges;
+}();
+
+std::vector<CrossingCase> CrossingCases() {
+  using TestSupport_ns::SquareWave;
+  return {
+      {"squareWave", SquareWave(evenPulses), EdgeTimes(evenPulses), 1e-9},
+      {"squareWaveWithEdgesBetweenSamples", SquareWave(fractionalPulses), EdgeTimes(fractionalPulses), 0.5},
+      {"pulsesLongerThanTheSearchRing", SquareWave(longPulses), EdgeTimes(longPulses), 1e-9},
+      // A window as wide as the rise of a sine of this rate.
+      {"sineWave", Sine(1000.0, sineSamples, 0.5, 0.3), sineCrossings, 0.05,
+       {.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 2000.0)}},
+  };
+}
+
+class EdgeCrossingTest : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(EdgeCrossingTest, FlipsOncePerEdgeAtItsCrossing) {
+  EdgeDetector detector(GetParam().options);
+  auto const found = Steepest(HalfWavesOf(detector, GetParam().signal));
+  EXPECT_LE(WorstMiss(found, GetParam().edges), GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EdgeCrossingTest, ::testing::ValuesIn(CrossingCases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+struct NoiseCase {
+  char const* name;
+  Signal tape;  // ending at a peak, so that the drop into the gap is no edge
+  std::vector<double> edges;
+  double inGap;  // amplitude of uniform noise in the half-second gap after the tape
+  bool flipsInGap;
+  double tolerance = 1e-9;  // samples an edge of the tape may move
+  EdgeDetectorOptions options = unfiltered;
+};
+
+EdgeDetectorOptions const sineWindow{.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 2000.0)};
+
+std::vector<NoiseCase> NoiseCases() {
+  using TestSupport_ns::SquareWave;
+  Signal const sine = Sine(1000.0, sineSamples, 0.5, 0.3);
+  return {
+      {"silentGap", SquareWave(evenPulses), EdgeTimes(evenPulses), 0.0, false},
+      {"hissInTheGapBelowTheFloor", SquareWave(evenPulses), EdgeTimes(evenPulses), 0.04, false},
+      {"loudNoiseInTheGap", SquareWave(evenPulses), EdgeTimes(evenPulses), 0.2, true},
+      // Noise that takes a slow sine back and forth across zero: still one
+      // flip per crossing. Unfiltered, the noise moves the steepest point
+      // anywhere in the search window around the crossing.
+      {"noisySine", Sum(sine, UniformNoise(sine.size(), 0.1, 1)), sineCrossings, 0.0, false,
+       static_cast<double>(sineWindow.windowHalfWidth) + 4.0, sineWindow},
+  };
+}
+
+class HysteresisTest : public ::testing::TestWithParam<NoiseCase> {};
+
+TEST_P(HysteresisTest, NoiseBelowTheThresholdNeverFlipsIt) {
+  auto const& noise = GetParam();
+  Signal const recording = Joined(noise.tape, UniformNoise(22050, noise.inGap, 2));
+  EdgeDetector detector(noise.options);
+  auto const found = Steepest(HalfWavesOf(detector, recording));
+  if (noise.flipsInGap) {
+    EXPECT_GT(found.size(), noise.edges.size() + 10);
+  } else {
+    EXPECT_LE(WorstMiss(found, noise.edges), noise.tolerance);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Noise, HysteresisTest, ::testing::ValuesIn(NoiseCases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(EdgeDetector, CatchesAQuieterBlockAgainAfterASilence) {
+  // A loud block, a tenth of a second of silence and a long block 14 dB
+  // quieter. The loud block ends low, so the rise out of the silence is an edge.
+  constexpr std::size_t silence = 4410;
+  std::vector<double> const quietPulses = Repeated({20.0}, 400);
+  Signal const recording = Joined(Joined(TestSupport_ns::SquareWave(evenPulses), Signal(silence, 0.0)),
+                                  TestSupport_ns::SquareWave(quietPulses, 0.1));
+  double const quietStart = 800.0 + silence;
+  std::vector<double> const edges = EdgeTimes(quietPulses, quietStart);
+
+  EdgeDetector detector(unfiltered);
+  auto found = Steepest(HalfWavesOf(detector, recording));
+  // The loud block, then nothing in the silence until the rise out of it.
+  std::size_t const loudEdges = evenPulses.size() - 1;
+  ASSERT_GT(found.size(), loudEdges);
+  EXPECT_EQ(std::vector<double>(found.begin(), found.begin() + loudEdges), EdgeTimes(evenPulses));
+  EXPECT_EQ(found[loudEdges], quietStart);
+  // The threshold takes a while to come down from the loud block; from
+  // then on every edge is found again.
+  double const settled = quietStart + 0.1 * stageRate;
+  auto const fromSettled = [&](std::vector<double> const& times) {
+    return std::vector<double>(std::find_if(times.begin(), times.end(), [&](double time) { return time > settled; }),
+                               times.end());
+  };
+  ASSERT_GT(fromSettled(edges).size(), 100u);
+  EXPECT_EQ(fromSettled(found), fromSettled(edges));
+}
+
+class BandLimitedEdgeTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(BandLimitedEdgeTest, PlacesEdgesWithinAFractionOfASampleAfterTheFilterDelay) {
+  double const cutoffHz = GetParam();
+  Signal signal = TestSupport_ns::LowPassed(TestSupport_ns::SquareWave(isolatedPulses), stageRate, cutoffHz);
+  Converter_ns::LowPassFilter lowPass({.cutoffHz = cutoffHz, .samplingRate = stageRate});
+  lowPass.Receive(signal, signal);
+  EdgeDetector detector(DetectorBehindLowPass(cutoffHz));
+  auto const found = Steepest(HalfWavesOf(detector, signal));
+  auto const edges = EdgeTimes(isolatedPulses);
+  ASSERT_EQ(found.size(), edges.size());
+  // What is left of the delay: the steepest point of a filtered step lies a
+  // little later than the filter's delay of slow changes.
+  double const tolerance = 0.4;
+  double earliest = tolerance, latest = -tolerance;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    earliest = std::min(earliest, found[i] - edges[i]);
+    latest = std::max(latest, found[i] - edges[i]);
+  }
+  EXPECT_GE(earliest, -tolerance);
+  EXPECT_LE(latest, tolerance);
+  // Wherever the edge falls between two samples, it is placed alike.
+  EXPECT_LE(latest - earliest, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowPassedAt, BandLimitedEdgeTest, ::testing::Values(3000.0, 4000.0, 8000.0),
+                         [](auto const& info) { return std::to_string(static_cast<int>(info.param)) + "Hz"; });
+
+TEST(EdgeDetector, InitialPolarityIsThatBeforeTheFirstEdge) {
+  struct Case {
+    char const* name;
+    Signal signal;
+    int polarity;
+  };
+  std::vector<Case> const cases{
+      {"startsHigh", TestSupport_ns::SquareWave(evenPulses, 0.5, true), 1},
+      {"startsLow", TestSupport_ns::SquareWave(evenPulses, 0.5, false), -1},
+      {"silent", Signal(4000, 0.0), 0},
+      {"hissBelowTheLowestThreshold", UniformNoise(4000, 0.0009), 0},
+  };
+  for (auto const& [name, signal, polarity] : cases) {
+    EdgeDetector detector(unfiltered);
+    HalfWavesOf(detector, signal);
+    EXPECT_EQ(detector.InitialPolarity(), polarity) << name;
+  }
+}
+
+TEST(EdgeDetector, BlocksOfAnySizeGiveTheSameHalfWaves) {
+  Signal const signal = Sum(TestSupport_ns::SquareWave(Joined(longPulses, fractionalPulses)), UniformNoise(12000, 0.05));
+  EdgeDetector whole(unfiltered);
+  auto const expected = HalfWavesOf(whole, signal, signal.size());
+  ASSERT_EQ(expected.size(), longPulses.size() + fractionalPulses.size() - 1);
+  for (std::size_t const blockSize : {1, 5, 127, 128, 129, 1000}) {
+    EdgeDetector detector(unfiltered);
+    auto const waves = HalfWavesOf(detector, signal, blockSize);
+    ASSERT_EQ(waves.size(), expected.size()) << "in blocks of " << blockSize;
+    for (std::size_t i = 0; i < waves.size(); ++i) {
+      EXPECT_EQ(waves[i].steepest, expected[i].steepest) << "in blocks of " << blockSize << ", edge " << i;
+      EXPECT_EQ(waves[i].peak, expected[i].peak) << "in blocks of " << blockSize << ", edge " << i;
+      EXPECT_EQ(waves[i].shape, expected[i].shape) << "in blocks of " << blockSize << ", edge " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ConverterTest_ns
