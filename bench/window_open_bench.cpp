@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
 
   MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
   FirstPaint firstPaint(window);
-  window.PulsesPage().pulsesChart->installEventFilter(&firstPaint);
+  auto* chart = window.PulsesPage().findChild<Charts_ns::BarChart*>(QStringLiteral("pulsesChart"));
+  chart->installEventFilter(&firstPaint);
   firstPaint.clock.start();
-  window.mainPageControl->setCurrentWidget(&window.PulsesPage());
+  window.findChild<QTabWidget*>(QStringLiteral("mainPageControl"))->setCurrentWidget(&window.PulsesPage());
   window.show();
   while (firstPaint.paintedAt < 0) QTest::qWait(1);
   std::printf("pulses in the window: %lld\n", static_cast<long long>(window.Pulses().Count()));
@@ -92,7 +93,6 @@ int main(int argc, char** argv) {
   QElapsedTimer paging;
   paging.start();
   int moves = 0;
-  auto* chart = window.PulsesPage().pulsesChart;
   while (chart->Page() < chart->PageCount()) {
     chart->SetPage(chart->Page() + 200);
     chart->repaint();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "texts/number_texts.h"
+
 namespace Charts_ns {
 
 namespace Private_ns {
@@ -15,7 +17,9 @@ constexpr int LabelEvery = 5;  // bottom axis labels on every fifth slot
 QColor const BarOutline(64, 64, 64);
 QColor const GridColour(220, 220, 220);
 
-QString MarkText(double value) { return QString::number(value, 'g', 12); }
+constexpr int MarkDigits = 12;
+
+QString MarkText(double value) { return Texts_ns::SignificantDigitsText(value, MarkDigits); }
 
 }  // namespace Private_ns
 

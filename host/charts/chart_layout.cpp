@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "texts/number_texts.h"
+
 namespace Charts_ns {
 
 namespace Private_ns {
@@ -34,7 +36,8 @@ BarSpan BarsOnPage(std::int64_t page, std::int64_t bars) {
 }
 
 QString PageText(std::int64_t page, std::int64_t bars) {
-  return QStringLiteral("Page %1 of %2").arg(ClampPage(page, bars)).arg(PageCount(bars));
+  return QStringLiteral("Page %1 of %2")
+      .arg(Texts_ns::WholeNumberText(ClampPage(page, bars)), Texts_ns::WholeNumberText(PageCount(bars)));
 }
 
 QRectF PlotArea(QSize chartSize) {

@@ -11,9 +11,9 @@ void UIDisableCommand::Execute() {
   // Disabling the window takes the focus away; a command run by typing into
   // a box gives it back, so that typing goes on.
   QPointer<QWidget> const focused = QApplication::focusWidget();
-  window.setEnabled(false);
+  window.SetBusy(true);
   DoExecute();
-  window.setEnabled(true);
+  window.SetBusy(false);
   if (focused && focused->isEnabled()) focused->setFocus();
 }
 

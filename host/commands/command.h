@@ -21,8 +21,8 @@ class Command {
 
 namespace Commands_ns::Private_ns {
 
-// A command that keeps the window disabled while it runs. A failure leaves
-// the window disabled: the exception hook enables it again.
+// A command that keeps the window busy while it runs. A failure leaves the
+// window busy: the exception hook makes it usable again.
 class UIDisableCommand : public CommandPattern_ns::Command {
  public:
   explicit UIDisableCommand(MainWindow_ns::MainWindow& window) : window(window) {}

@@ -1,7 +1,5 @@
 #include "commands/command_set.h"
 
-#include <stdexcept>
-
 #include "commands/colouring_commands.h"
 #include "commands/conversion_commands.h"
 #include "commands/opening_commands.h"
@@ -14,63 +12,72 @@ namespace Commands_ns {
 
 using namespace Private_ns;
 
+namespace {
+
+template <typename Kind, typename EntryPoint>
+std::unique_ptr<CommandPattern_ns::Command> Make(MainWindow_ns::MainWindow& window, EntryPoint entry) {
+  return std::make_unique<Kind>(window, entry);
+}
+
+}  // namespace
+
 CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoints const& e) {
-  auto add = [this](auto* command) { commands.emplace_back(command); };
-  // In index order: the position in this list is the command's number.
-  add(new InitialFileOpenCommand(w, e.TapeInformationProcessFileOpening));
-  add(new CSWOrTAPFileOpenCommand(w, e.TapeInformationProcessFileOpening));
-  add(new OpenWAVFilesCommand(w, e.CSWFileCreatorCreateCSWFile));
-  add(new FindPulseCommand(w, e.PulseFinderFindPulseFromPoint));
-  add(new FindGapCommand(w, e.PulseFinderFindGapColouredPulseFromPoint));
-  add(new Calculate1WaveMeansCommand(w, e.MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart));
-  add(new Calculate2WaveMeansCommand(w, e.MeanValuesFinderFindMeanBinaryWavelengths));
-  add(new Calculate3WaveMeansCommand(w, e.MeanValuesFinderFindMeanTernaryWavelengths));
-  add(new ColourPulsesCommand(w, e.PulseColourSetterColourPulsesRowOfPulses));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesSpectrum));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesEnterprise));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesZX81));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesCommodore64));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesCommodorePlus4));
-  add(new ColourPulsesCommand(w, e.PulseColourSetterColourPulsesCarrierTone));
-  add(new ColourPulsesCommand(w, e.PulseColourSetterColourPulsesGap));
-  add(new ColourPulsesCommand(w, e.PulseColourSetterColourPulsesDataStartMark));
-  add(new ColourPulsesCommand(w, e.PulseColourSetterColourPulsesDataEndMark));
-  add(new ColourPulsesSpecialColourCommand(w, e.PulseColourSetterColourPulsesSpecialColour));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesAtom300));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesAtom1200));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesBBC1200));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesKCS));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesMSX));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesEvenParityBBC));
-  add(new ColourPulsesForAComputerCommand(w, e.PulseColourSetterCouplePulsesOddParityBBC));
-  add(new PulsesFileCommand(w, e.PulseColourSetterSavePointColours));
-  add(new PulsesFileCommand(w, e.PulseColourSetterLoadPointColours));
-  add(new TZXFileOpenCommand(w, e.TZXFileCreatorProcessFileOpening));
-  add(new TZXFileCloseCommand(w, e.TZXFileCreatorCloseFile));
-  add(new TZXFileWriteSimpleBlockCommand(w, e.TZXFileCreatorWriteStopTheTape));
-  add(new TZXFileWriteSimpleBlockCommand(w, e.TZXFileCreatorWriteStop48K));
-  add(new TZXFileWriteSimpleBlockCommand(w, e.TZXFileCreatorWriteHighSignalLevel));
-  add(new TZXFileWriteSimpleBlockCommand(w, e.TZXFileCreatorWriteLowSignalLevel));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWriteGap));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWriteBigEndianPureData));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWriteLittleEndianPureData));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWriteBlock11));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWriteSequenceOfPulses));
-  add(new TZXFileWriteUsingRangeCommand(w, e.TZXFileCreatorWritePureTone));
-  add(new TZXFileWriteUsingStringCommand(w, e.TZXFileCreatorWriteTextDescription));
-  add(new RangeValuesSetCommand(w, e.TimeQuerierDurationInSecondsAndSamples));
-  add(new TimeMaskEditChangeCommand(w, e.TimeQuerierCheckTimeIsInRange));
-  add(new GoToTimeCommand(w, e.TimeQuerierFindPointAtTime));
-  add(new GoToSampleCommand(w, e.TimeQuerierFindPointAtSample));
-  add(new PulsesChartTimeUpdateCommand(w, e.TimeQuerierDurationBeforePoint));
-  if (commands.size() != CommandCount) throw std::logic_error("The command set does not match its index table");
-  for (std::size_t index = 0; index < commands.size(); ++index) indexTable[index] = commands[index].get();
+  // Each command by its index: the order of these lines does not matter.
+  table.Set(InitialFileOpen, Make<InitialFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
+  table.Set(CSWOrTAPFileOpen, Make<CSWOrTAPFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
+  table.Set(OpenWAVFiles, Make<OpenWAVFilesCommand>(w, e.CSWFileCreatorCreateCSWFile));
+  table.Set(FindPulse, Make<FindPulseCommand>(w, e.PulseFinderFindPulseFromPoint));
+  table.Set(FindGap, Make<FindGapCommand>(w, e.PulseFinderFindGapColouredPulseFromPoint));
+  table.Set(Calculate1WaveMeans,
+            Make<Calculate1WaveMeansCommand>(w, e.MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart));
+  table.Set(Calculate2WaveMeans, Make<Calculate2WaveMeansCommand>(w, e.MeanValuesFinderFindMeanBinaryWavelengths));
+  table.Set(Calculate3WaveMeans, Make<Calculate3WaveMeansCommand>(w, e.MeanValuesFinderFindMeanTernaryWavelengths));
+  table.Set(ColourRowOfPulses, Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesRowOfPulses));
+  table.Set(ColourSpectrum, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesSpectrum));
+  table.Set(ColourEnterprise, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesEnterprise));
+  table.Set(ColourZX81, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesZX81));
+  table.Set(ColourCommodore64, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesCommodore64));
+  table.Set(ColourCommodorePlus4,
+            Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesCommodorePlus4));
+  table.Set(ColourCarrierTone, Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesCarrierTone));
+  table.Set(ColourGap, Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesGap));
+  table.Set(ColourDataStartMark, Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesDataStartMark));
+  table.Set(ColourDataEndMark, Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesDataEndMark));
+  table.Set(ColourSpecialColour,
+            Make<ColourPulsesSpecialColourCommand>(w, e.PulseColourSetterColourPulsesSpecialColour));
+  table.Set(ColourAtom300, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesAtom300));
+  table.Set(ColourAtom1200, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesAtom1200));
+  table.Set(ColourBBC1200, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesBBC1200));
+  table.Set(ColourKCS, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesKCS));
+  table.Set(ColourMSX, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesMSX));
+  table.Set(ColourEvenParityBBC,
+            Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesEvenParityBBC));
+  table.Set(ColourOddParityBBC, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesOddParityBBC));
+  table.Set(SavePointColours, Make<PulsesFileCommand>(w, e.PulseColourSetterSavePointColours));
+  table.Set(LoadPointColours, Make<PulsesFileCommand>(w, e.PulseColourSetterLoadPointColours));
+  table.Set(TZXFileOpen, Make<TZXFileOpenCommand>(w, e.TZXFileCreatorProcessFileOpening));
+  table.Set(TZXFileClose, Make<TZXFileCloseCommand>(w, e.TZXFileCreatorCloseFile));
+  table.Set(TZXStopTheTape, Make<TZXFileWriteSimpleBlockCommand>(w, e.TZXFileCreatorWriteStopTheTape));
+  table.Set(TZXStop48K, Make<TZXFileWriteSimpleBlockCommand>(w, e.TZXFileCreatorWriteStop48K));
+  table.Set(TZXHighSignalLevel, Make<TZXFileWriteSimpleBlockCommand>(w, e.TZXFileCreatorWriteHighSignalLevel));
+  table.Set(TZXLowSignalLevel, Make<TZXFileWriteSimpleBlockCommand>(w, e.TZXFileCreatorWriteLowSignalLevel));
+  table.Set(TZXGap, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWriteGap));
+  table.Set(TZXBigEndianPureData, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWriteBigEndianPureData));
+  table.Set(TZXLittleEndianPureData, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWriteLittleEndianPureData));
+  table.Set(TZXBlock11, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWriteBlock11));
+  table.Set(TZXSequenceOfPulses, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWriteSequenceOfPulses));
+  table.Set(TZXPureTone, Make<TZXFileWriteUsingRangeCommand>(w, e.TZXFileCreatorWritePureTone));
+  table.Set(TZXTextDescription, Make<TZXFileWriteUsingStringCommand>(w, e.TZXFileCreatorWriteTextDescription));
+  table.Set(RangeValuesSet, Make<RangeValuesSetCommand>(w, e.TimeQuerierDurationInSecondsAndSamples));
+  table.Set(TimeMaskEditChange, Make<TimeMaskEditChangeCommand>(w, e.TimeQuerierCheckTimeIsInRange));
+  table.Set(GoToTime, Make<GoToTimeCommand>(w, e.TimeQuerierFindPointAtTime));
+  table.Set(GoToSample, Make<GoToSampleCommand>(w, e.TimeQuerierFindPointAtSample));
+  table.Set(PulsesChartTimeUpdate, Make<PulsesChartTimeUpdateCommand>(w, e.TimeQuerierDurationBeforePoint));
+  table.CheckComplete();
 }
 
 CommandSet::~CommandSet() = default;
 
-CommandPattern_ns::Command& CommandSet::operator[](CommandIndex index) const {
-  return *indexTable.at(static_cast<std::size_t>(index));
-}
+CommandPattern_ns::Command& CommandSet::operator[](CommandIndex index) const { return table[index]; }
 
 }  // namespace Commands_ns

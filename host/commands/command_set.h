@@ -1,13 +1,8 @@
-// The one set of 46 commands of a window, built in index order, each with
-// the engine entry point it calls.
+// The one set of 46 commands of a window, each registered under its index
+// with the engine entry point it calls.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
-#include "commands/command.h"
-#include "commands/command_index.h"
+#include "commands/command_table.h"
 #include "engine_binding/engine_imports.h"
 
 namespace Commands_ns {
@@ -19,8 +14,7 @@ class CommandSet {
   CommandPattern_ns::Command& operator[](CommandIndex index) const;
 
  private:
-  std::vector<std::unique_ptr<CommandPattern_ns::Command>> commands;
-  std::array<CommandPattern_ns::Command*, CommandCount> indexTable{};
+  CommandTable table;
 };
 
 }  // namespace Commands_ns

@@ -1,14 +1,9 @@
 #include "commands/conversion_commands.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
 
 #include "application/ui_exception.h"
 #include "main_window/main_window.h"
-#include "main_window/number_boxes.h"
 #include "platform/instance_lock.h"
 
 namespace Commands_ns::Private_ns {
@@ -35,19 +30,18 @@ void OpenWAVFilesCommand::DoExecute() {
 
 void OpenWAVFilesCommand::ConvertChosenFiles() {
   auto& page = window.CSWCreator();
-  if (page.signatureEdit->text().isEmpty()) throw UIException(QStringLiteral("Signature must be set"));
+  if (page.Signature().isEmpty()) throw UIException(QStringLiteral("Signature must be set"));
   QStringList const files = window.ChooseWAVFiles();
   if (files.isEmpty()) return;
-  bool const removePhaseShift = page.removePhaseShiftCheckBox->isChecked();
+  bool const removePhaseShift = page.RemovesPhaseShift();
   if (removePhaseShift) {
-    page.pSKProgressBar->setVisible(true);
-    page.removingPhaseShiftLabel->setVisible(true);
+    page.ShowPhaseShiftProgress();
     window.repaint();
   }
-  QByteArray const signature = page.signatureEdit->text().toUtf8();
+  QByteArray const signature = page.Signature().toUtf8();
   for (QString const& file : files) {
-    auto const low = static_cast<std::int16_t>(MainWindow_ns::NumberInBox(*page.lowFrequencyMaskEdit));
-    auto const high = static_cast<std::int16_t>(MainWindow_ns::NumberInBox(*page.highFrequencyMaskEdit));
+    auto const low = static_cast<std::int16_t>(page.LowFrequency());
+    auto const high = static_cast<std::int16_t>(page.HighFrequency());
     HostApplication_ns::RaiseIfEngineFailed(
         entry(file.toUtf8().constData(), low, high, removePhaseShift ? 1 : 0, signature.constData()));
   }
@@ -55,11 +49,6 @@ void OpenWAVFilesCommand::ConvertChosenFiles() {
   QApplication::beep();
 }
 
-void OpenWAVFilesCommand::HideProgress() {
-  auto& page = window.CSWCreator();
-  page.removingPhaseShiftLabel->setVisible(false);
-  page.pSKProgressBar->setValue(0);
-  page.pSKProgressBar->setVisible(false);
-}
+void OpenWAVFilesCommand::HideProgress() { window.CSWCreator().HidePhaseShiftProgress(); }
 
 }  // namespace Commands_ns::Private_ns

@@ -61,7 +61,7 @@ void InitialFileOpenCommand::Execute() {
 }
 
 void CSWOrTAPFileOpenCommand::Execute() {
-  window.setEnabled(false);
+  window.SetBusy(true);
   QString const chosen = window.ChooseTapeFile();
   if (chosen.isEmpty()) {
     window.ReenableWindow();

@@ -1,11 +1,8 @@
 #include "commands/searching_commands.h"
 
-#include <QLineEdit>
-
 #include "application/ui_exception.h"
 #include "charts/chart_layout.h"
 #include "main_window/main_window.h"
-#include "main_window/number_boxes.h"
 
 namespace Commands_ns::Private_ns {
 
@@ -21,16 +18,13 @@ void ShowFound(MainWindow_ns::MainWindow& window, PointSearchResult const& found
 }
 
 // The bounds are taken as 16-bit values, as the finder's interface has them.
-std::int64_t BoundInBox(QLineEdit const& box) {
-  return static_cast<std::int16_t>(MainWindow_ns::NumberInBox(box));
-}
+std::int64_t AsBound(std::int64_t entered) { return static_cast<std::int16_t>(entered); }
 
 }  // namespace
 
 void FindPulseCommand::DoExecute() {
   auto const& page = window.Searcher();
-  ShowFound(window, entry(FirstPointOfNextPage(window), BoundInBox(*page.searchingSmallerThanMaskEdit),
-                          BoundInBox(*page.searchingGreaterThanMaskEdit)));
+  ShowFound(window, entry(FirstPointOfNextPage(window), AsBound(page.LowerBound()), AsBound(page.UpperBound())));
 }
 
 void FindGapCommand::DoExecute() { ShowFound(window, entry(FirstPointOfNextPage(window))); }

@@ -22,7 +22,6 @@ class WavelengthMeansCommand : public CommandPattern_ns::Command {
   // Shows the classes: the first in "Short wave", then "Medium wave" when
   // two remain, and the last in "Long wave".
   void ShowMeanWaveFacts(std::vector<MeanWavelengthInfo> const& classes);
-  void ShowBaudRates(double kcs, double acorn);
   MainWindow_ns::MainWindow& window;
 
  private:

@@ -1,8 +1,5 @@
 #include "commands/tzx_commands.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "application/ui_exception.h"
 #include "main_window/main_window.h"
 
@@ -14,15 +11,15 @@ void TZXFileOpenCommand::DoExecute() {
   QString const path = window.ChooseTZXFile();
   if (path.isEmpty()) return;
   RaiseIfEngineFailed(entry(reinterpret_cast<char16_t const*>(path.utf16())));
-  window.setEnabled(true);
+  window.SetBusy(false);
   window.TZX().ShowOpenState(window.Pulses().Count() > 0);
 }
 
 void TZXFileCloseCommand::DoExecute() {
   RaiseIfEngineFailed(entry());
   window.TZX().ShowClosedState();
-  window.setEnabled(true);
-  window.TZX().tZXOpenBitBtn->setFocus();
+  window.SetBusy(false);
+  window.TZX().FocusOpenButton();
 }
 
 void TZXFileWriteUsingRangeCommand::DoExecute() {
@@ -31,7 +28,7 @@ void TZXFileWriteUsingRangeCommand::DoExecute() {
 }
 
 void TZXFileWriteUsingStringCommand::DoExecute() {
-  QByteArray const text = window.TZX().tZXTextDescriptionEdit->text().toUtf8();
+  QByteArray const text = window.TZX().TextDescription().toUtf8();
   RaiseIfEngineFailed(entry(text.constData()));
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "texts/number_texts.h"
+
 namespace MainWindow_ns {
 
 std::int64_t PulseSeries::Count() const { return static_cast<std::int64_t>(lengths.size()); }
 double PulseSeries::Value(std::int64_t bar) const { return static_cast<double>(Length(bar)); }
 std::int32_t PulseSeries::Colour(std::int64_t bar) const { return colours[static_cast<std::size_t>(bar)]; }
-QString PulseSeries::Label(std::int64_t bar) const { return QString::number(bar); }
+QString PulseSeries::Label(std::int64_t bar) const { return Texts_ns::WholeNumberText(bar); }
 std::int64_t PulseSeries::Length(std::int64_t bar) const { return lengths[static_cast<std::size_t>(bar)]; }
 
 void PulseSeries::Reserve(std::int64_t bars) {
@@ -38,7 +40,7 @@ std::int64_t AnalysisSeries::Count() const { return static_cast<std::int64_t>(ba
 double AnalysisSeries::Value(std::int64_t bar) const { return bars[static_cast<std::size_t>(bar)].count; }
 std::int32_t AnalysisSeries::Colour(std::int64_t bar) const { return bars[static_cast<std::size_t>(bar)].colour; }
 QString AnalysisSeries::Label(std::int64_t bar) const {
-  return QString::number(bars[static_cast<std::size_t>(bar)].wavelength);
+  return Texts_ns::WholeNumberText(bars[static_cast<std::size_t>(bar)].wavelength);
 }
 
 void AnalysisSeries::Append(std::int64_t wavelength, std::int32_t count, std::int32_t colour) {

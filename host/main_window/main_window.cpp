@@ -1,9 +1,7 @@
 #include "main_window/main_window.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QColorDialog>
-#include <QLineEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include "application/taprolux_application.h"
 #include "commands/command_set.h"
 #include "engine_binding/engine_imports.h"
-#include "main_window/number_boxes.h"
 #include "main_window/widget_helpers.h"
 
 namespace MainWindow_ns {
@@ -37,6 +34,19 @@ QSettings UserSettings() { return QSettings(QSettings::NativeFormat, QSettings::
 
 }  // namespace
 
+template <typename Part>
+Part* MainWindow::Register(Part* part) {
+  parts.push_back(part);
+  connect(part, &Page::commandRequested, this, &MainWindow::RunGuardedCommand);
+  return part;
+}
+
+template <typename Part>
+Part* MainWindow::AddPage(Part* page, QString const& caption) {
+  mainPageControl->addTab(page, caption);
+  return Register(page);
+}
+
 MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent) : QWidget(parent), options(std::move(windowOptions)) {
   setWindowTitle(QStringLiteral("Taprolux"));
   BuildWindow();
@@ -48,7 +58,7 @@ MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent) : QWidget(p
   ConnectHandlers();
   Callbacks_ns::AttachWindow(this);
   HostApplication_ns::SetExceptionHook([this](QString const& text) { ReportFailure(text); });
-  initialTriggerTimer = new QTimer(this);
+  initialTriggerTimer = Named(new QTimer(this), "initialTriggerTimer");
   initialTriggerTimer->setSingleShot(true);
   initialTriggerTimer->setInterval(StartUpDelayMilliseconds);
   connect(initialTriggerTimer, &QTimer::timeout, this, [this] { HostApplication_ns::RunGuarded([this] { StartUp(); }); });
@@ -64,13 +74,24 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildWindow() {
   auto* column = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
+  BuildOpenColumn(top);
+  rangePanel = Register(new RangePanel(this));
+  top->addWidget(rangePanel, 1);
+  column->addLayout(top);
+  BuildPages(column);
+  setMinimumSize(SmallestSize);
+  setMaximumSize(LargestSize);
+  resize(ClientSize);
+}
+
+void MainWindow::BuildOpenColumn(QBoxLayout* top) {
   auto* openColumn = new QVBoxLayout;
-  openCSWOrTAPFileButton = MakeButton(QStringLiteral("Open file..."), this);
+  openCSWOrTAPFileButton = Named(MakeButton(QStringLiteral("Open file..."), this), "openCSWOrTAPFileButton");
   openCSWOrTAPFileButton->setDefault(true);
   openCSWOrTAPFileButton->setMinimumHeight(36);
-  loadingLabel = MakeAlertLabel(QString(28, QLatin1Char(' ')), this);
+  loadingLabel = Named(MakeAlertLabel(QString(28, QLatin1Char(' ')), this), "loadingLabel");
   loadingLabel->setWordWrap(true);
-  loadingProgressBar = new QProgressBar(this);
+  loadingProgressBar = Named(new QProgressBar(this), "loadingProgressBar");
   loadingProgressBar->setRange(0, 100);
   // Shown while a tape loads, inside a call that runs no event loop: its
   // place is kept so that showing it needs no new layout.
@@ -83,31 +104,19 @@ void MainWindow::BuildWindow() {
   openColumn->addWidget(loadingProgressBar);
   openColumn->addStretch(1);
   top->addLayout(openColumn);
-  rangePanel = new RangePanel(this);
-  top->addWidget(rangePanel, 1);
-  column->addLayout(top);
+}
 
-  mainPageControl = new QTabWidget(this);
-  fileSummaryPage = new FileSummaryPage(mainPageControl);
-  pulsesChartPage = new PulsesChartPage(pulses, mainPageControl);
-  colourCoderPage = new ColourCoderPage(mainPageControl);
-  meanWavePage = new MeanWavePage(analysis, mainPageControl);
-  searcherPage = new SearcherPage(mainPageControl);
-  tzxPage = new TZXPage(mainPageControl);
-  cswCreatorPage = new CSWCreatorPage(mainPageControl);
-  aboutPage = new AboutPage(mainPageControl);
-  mainPageControl->addTab(fileSummaryPage, QStringLiteral("File summary"));
-  mainPageControl->addTab(pulsesChartPage, QStringLiteral("Pulses chart"));
-  mainPageControl->addTab(colourCoderPage, QStringLiteral("Pulse colour coder"));
-  mainPageControl->addTab(meanWavePage, QStringLiteral("Mean wave statistics"));
-  mainPageControl->addTab(searcherPage, QStringLiteral("Searcher"));
-  mainPageControl->addTab(tzxPage, QStringLiteral("TZX file creator"));
-  mainPageControl->addTab(cswCreatorPage, QStringLiteral("CSW file creator"));
-  mainPageControl->addTab(aboutPage, QStringLiteral("About"));
+void MainWindow::BuildPages(QBoxLayout* column) {
+  mainPageControl = Named(new QTabWidget(this), "mainPageControl");
+  fileSummaryPage = AddPage(new FileSummaryPage(mainPageControl), QStringLiteral("File summary"));
+  pulsesChartPage = AddPage(new PulsesChartPage(pulses, mainPageControl), QStringLiteral("Pulses chart"));
+  colourCoderPage = AddPage(new ColourCoderPage(mainPageControl), QStringLiteral("Pulse colour coder"));
+  meanWavePage = AddPage(new MeanWavePage(analysis, mainPageControl), QStringLiteral("Mean wave statistics"));
+  searcherPage = AddPage(new SearcherPage(mainPageControl), QStringLiteral("Searcher"));
+  tzxPage = AddPage(new TZXPage(mainPageControl), QStringLiteral("TZX file creator"));
+  cswCreatorPage = AddPage(new CSWCreatorPage(mainPageControl), QStringLiteral("CSW file creator"));
+  aboutPage = AddPage(new AboutPage(mainPageControl), QStringLiteral("About"));
   column->addWidget(mainPageControl, 1);
-  setMinimumSize(SmallestSize);
-  setMaximumSize(LargestSize);
-  resize(ClientSize);
 }
 
 void MainWindow::BuildDialogs() {
@@ -120,7 +129,7 @@ void MainWindow::BuildDialogs() {
       new QFileDialog(this, QStringLiteral("Create or open TZX file"), QString(), QStringLiteral("ZX Tape File Format (*.tzx)"));
   tZXFileOpenDialog->setFileMode(QFileDialog::AnyFile);
   tZXFileOpenDialog->setDefaultSuffix(QStringLiteral("tzx"));
-  specialColorDialog = new QColorDialog(this);
+  specialColorDialog = Named(new QColorDialog(this), "specialColorDialog");
 }
 
 QString MainWindow::ChooseTapeFile() {
@@ -168,15 +177,15 @@ void MainWindow::ReportFailure(QString const& text) {
 void MainWindow::ReadSettings() {
   QSettings settings = UserSettings();
   if (settings.contains(QString::fromLatin1(SignatureValue)))
-    CSWCreator().signatureEdit->setText(settings.value(QString::fromLatin1(SignatureValue)).toString());
+    CSWCreator().SetSignature(settings.value(QString::fromLatin1(SignatureValue)).toString());
   if (settings.contains(QString::fromLatin1(RemovePhaseShiftValue)))
-    CSWCreator().removePhaseShiftCheckBox->setChecked(settings.value(QString::fromLatin1(RemovePhaseShiftValue)).toBool());
+    CSWCreator().SetRemovesPhaseShift(settings.value(QString::fromLatin1(RemovePhaseShiftValue)).toBool());
 }
 
 void MainWindow::WriteSettings() const {
   QSettings settings = UserSettings();
-  settings.setValue(QString::fromLatin1(SignatureValue), CSWCreator().signatureEdit->text());
-  settings.setValue(QString::fromLatin1(RemovePhaseShiftValue), CSWCreator().removePhaseShiftCheckBox->isChecked());
+  settings.setValue(QString::fromLatin1(SignatureValue), CSWCreator().Signature());
+  settings.setValue(QString::fromLatin1(RemovePhaseShiftValue), CSWCreator().RemovesPhaseShift());
 }
 
 }  // namespace MainWindow_ns

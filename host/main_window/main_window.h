@@ -1,7 +1,8 @@
 // The one window of Taprolux: the "Open file..." button, the range panel and
-// eight pages. It assembles the pages, owns the state they share (the chart
+// eight pages. It registers the pages, owns the state they share (the chart
 // series, the bookmark, the tape's sample count, the command set) and offers
-// the operations the commands use.
+// the operations the commands use. Pages keep their controls to themselves:
+// the window and the commands go through each page's own functions.
 #pragma once
 
 #include <QColor>
@@ -25,6 +26,7 @@
 #include "main_window/pages/searcher_page.h"
 #include "main_window/pages/tzx_page.h"
 
+class QBoxLayout;
 class QColorDialog;
 class QFileDialog;
 class QLabel;
@@ -67,16 +69,6 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   std::int64_t Bookmark() const { return bookmark; }
   std::int64_t TotalSamples() const { return totalSamples; }
 
-  QPushButton* openCSWOrTAPFileButton;
-  QLabel* loadingLabel;
-  QProgressBar* loadingProgressBar;
-  QTabWidget* mainPageControl;
-  QFileDialog* cSWfileOpenDialog;
-  QFileDialog* wAVFileOpenDialog;
-  QFileDialog* tZXFileOpenDialog;
-  QColorDialog* specialColorDialog;
-  QTimer* initialTriggerTimer;
-
   // The dialogs, run modally; empty (or none) when cancelled.
   QString ChooseTapeFile();
   QString ChooseTZXFile();
@@ -96,6 +88,8 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   bool IsRangeValid() const;
   void ClearRangeFigures();
   void ReenableWindow();
+  // While busy (a command running) the window takes no input.
+  void SetBusy(bool busy);
   void PrepareAnalysisDisplay();
   // Runs a command; its failures are the caller's (the hook reports them).
   void RunCommand(Commands_ns::CommandIndex index);
@@ -117,16 +111,22 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
 
  private:
   void BuildWindow();
+  void BuildOpenColumn(QBoxLayout* top);
+  void BuildPages(QBoxLayout* column);
+  // Registers a part of the window: its commands run, its tape controls
+  // follow the tape. AddPage also shows it as a tab.
+  template <typename Part>
+  Part* Register(Part* part);
+  template <typename Part>
+  Part* AddPage(Part* page, QString const& caption);
   void BuildDialogs();
   void ConnectHandlers();
-  void ConnectCommandButtons();
-  void ConnectPaging();
-  void ConnectNumberBoxes();
   void StartUp();
   void RunGuardedCommand(Commands_ns::CommandIndex index);
-  void CheckRangeBox(QLineEdit& box, QString const& failure);
-  void CheckBoxBelow(QLineEdit& box, std::int64_t limit, char const* resetText, QString const& failure);
-  void MovePages(std::int64_t pages);
+  void CheckRangePoint(RangePanel::End end);
+  void CheckGoToBox(PulsesChartPage::GoToBox box);
+  void GoToPulse();
+  void GoToBookmark();
   void ShowLoadingProgress();
   void ReadSettings();
   void WriteSettings() const;
@@ -134,6 +134,16 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   WindowOptions options;
   PulseSeries pulses;
   AnalysisSeries analysis;
+  QPushButton* openCSWOrTAPFileButton;
+  QLabel* loadingLabel;
+  QProgressBar* loadingProgressBar;
+  QTabWidget* mainPageControl;
+  QFileDialog* cSWfileOpenDialog;
+  QFileDialog* wAVFileOpenDialog;
+  QFileDialog* tZXFileOpenDialog;
+  QColorDialog* specialColorDialog;
+  QTimer* initialTriggerTimer;
+  std::vector<Page*> parts;  // in the order registered
   RangePanel* rangePanel;
   FileSummaryPage* fileSummaryPage;
   PulsesChartPage* pulsesChartPage;

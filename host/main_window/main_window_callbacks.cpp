@@ -9,7 +9,6 @@ namespace MainWindow_ns {
 
 namespace {
 
-constexpr int PathIndex = 0;
 constexpr int PercentComplete = 100;
 
 }  // namespace
@@ -18,16 +17,15 @@ std::int32_t MainWindow::PointColour(std::int64_t point) const { return pulses.C
 
 void MainWindow::ShowPointColourStatus(QString const& status) {
   // Called inside a long file operation with no event loop running.
-  ColourCoder().pointColourFileLabel->setText(status);
-  ColourCoder().pointColourFileLabel->setVisible(true);
+  ColourCoder().ShowPointColourStatus(status);
   repaint();
 }
 
-void MainWindow::HidePointColourStatus() { ColourCoder().pointColourFileLabel->setVisible(false); }
+void MainWindow::HidePointColourStatus() { ColourCoder().HidePointColourStatus(); }
 
 void MainWindow::SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) {
   pulses.SetColour(first, end, colour);
-  PulsesPage().pulsesChart->SeriesChanged();
+  PulsesPage().SeriesChanged();
 }
 
 void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView const& runs) {
@@ -36,7 +34,7 @@ void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView co
     pulses.SetColour(position, position + runs.runs[run].quantity, runs.runs[run].colour);
     position += runs.runs[run].quantity;
   }
-  PulsesPage().pulsesChart->SeriesChanged();
+  PulsesPage().SeriesChanged();
 }
 
 void MainWindow::StartDataLoading() {
@@ -44,17 +42,10 @@ void MainWindow::StartDataLoading() {
   loadingLabel->repaint();
 }
 
-void MainWindow::StepProgressBar() {
-  QProgressBar& bar = *CSWCreator().pSKProgressBar;
-  // Past its maximum the bar starts again from 0.
-  bar.setValue(bar.value() >= bar.maximum() ? bar.minimum() : bar.value() + 1);
-  bar.repaint();
-}
+void MainWindow::StepProgressBar() { CSWCreator().StepPhaseShiftProgress(); }
 
 void MainWindow::SetNewFileInfo(QStringList const& texts, bool obsoleteInformation) {
-  Summary().obsoleteInformationLabel->setVisible(obsoleteInformation);
-  Summary().ShowPath(texts.value(PathIndex));
-  for (int index = 1; index < FileSummaryPage::TextCount; ++index) Summary().ShowText(index, texts.value(index));
+  Summary().ShowFileInfo(texts, obsoleteInformation);
   // The pulse count comes before the pulses: room for all of them at once,
   // and the measure of the loading progress.
   expectedPulses = NumberFromText(texts.value(FileSummaryPage::PulsesIndex));

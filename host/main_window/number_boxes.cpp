@@ -3,12 +3,18 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <array>
-#include <charconv>
+#include <cmath>
 
 #include "shared_text.h"
+#include "texts/number_texts.h"
 
 namespace MainWindow_ns {
+
+namespace {
+
+constexpr int PointDigits = 8;
+
+}  // namespace
 
 QLineEdit* MakeNumberBox(NumberBoxMask const& mask, QWidget* parent) {
   auto* box = new QLineEdit(parent);
@@ -39,13 +45,7 @@ double SecondsFromText(QString const& displayed) {
 std::int64_t NumberInBox(QLineEdit const& box) { return NumberFromText(box.displayText()); }
 double SecondsInBox(QLineEdit const& box) { return SecondsFromText(box.displayText()); }
 
-QString PaddedPoint(std::int64_t point) { return QStringLiteral("%1").arg(point, 8, 10, QLatin1Char('0')); }
-
-QString ShortestDecimal(double value) {
-  std::array<char, 64> buffer{};
-  auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-}
+QString PaddedPoint(std::int64_t point) { return Texts_ns::ZeroPaddedText(point, PointDigits); }
 
 QString SecondsViewingText(double seconds) {
   return QString::fromStdString(SharedText_ns::SecondsViewingText(seconds));

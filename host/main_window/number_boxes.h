@@ -35,8 +35,6 @@ double SecondsInBox(QLineEdit const& box);
 
 // A point for a range box: decimal, zero-padded on the left to 8 digits.
 QString PaddedPoint(std::int64_t point);
-// The shortest decimal form that reads back as the same double (6, 6.5, 0.0625).
-QString ShortestDecimal(double value);
 // Minutes and seconds as the file summary shows them: "01 : 05.25000000".
 QString SecondsViewingText(double seconds);
 

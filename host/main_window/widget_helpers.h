@@ -1,6 +1,7 @@
 // Small makers for the controls every page uses.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QLabel;
@@ -20,5 +21,12 @@ QLabel* MakeNote(QString const& caption, QWidget* parent);
 QFrame* MakeSeparator(QWidget* parent);
 // A button with a long left-aligned caption, added to layout.
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption);
+// Gives a control the name it is found by (QObject::findChild) from outside
+// its page, as tests do; returns it.
+template <typename Control>
+Control* Named(Control* control, char const* name) {
+  control->setObjectName(QLatin1String(name));
+  return control;
+}
 
 }  // namespace MainWindow_ns

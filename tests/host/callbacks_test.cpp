@@ -34,7 +34,7 @@ class CallbacksTest : public QObject {
     QCOMPARE(window->Pulses().Count(), 20);
     QCOMPARE(window->Pulses().Length(19), 10);
     QCOMPARE(Colours(), std::vector<std::int32_t>(20, 0x00FFFF));
-    QCOMPARE(window->loadingLabel->text(), QStringLiteral("LOADING DATA"));
+    QCOMPARE(Label(*window, "loadingLabel")->text(), QStringLiteral("LOADING DATA"));
   }
 
   void colour_to_points_data() {
@@ -96,29 +96,30 @@ class CallbacksTest : public QObject {
     char const* texts[12] = {"/home/me/tapes/game.tap", "985248", "123", "00 : 00.00012484", "4", "", "RLE", "", "", "1",
                              "C64", "PAL"};
     QVERIFY(UISetNewFileInfo(texts, true) == nullptr);
-    QCOMPARE(summary.inputFileMemo->toPlainText(), QStringLiteral("/\nhome/\nme/\ntapes/\ngame.tap"));
-    QVERIFY(!summary.obsoleteInformationLabel->isHidden());
-    QCOMPARE(summary.PairOf(10).value->text(), QStringLiteral("C64"));
-    QVERIFY(!summary.PairOf(10).caption->isHidden());
+    QCOMPARE(Find<QPlainTextEdit>(summary, "inputFileMemo")->toPlainText(),
+             QStringLiteral("/\nhome/\nme/\ntapes/\ngame.tap"));
+    QVERIFY(!Label(summary, "obsoleteInformationLabel")->isHidden());
+    QCOMPARE(Label(summary, "summaryValue10")->text(), QStringLiteral("C64"));
+    QVERIFY(!Label(summary, "summaryCaption10")->isHidden());
     // An empty text leaves its pair as the reset left it: hidden.
     window->ClearFileSummary();
     texts[8] = "";
     texts[7] = "Taprolux tests";
     QVERIFY(UISetNewFileInfo(texts, false) == nullptr);
-    QVERIFY(summary.PairOf(8).caption->isHidden());
-    QVERIFY(summary.PairOf(8).value->isHidden());
-    QVERIFY(!summary.PairOf(7).caption->isHidden());
-    QVERIFY(summary.obsoleteInformationLabel->isHidden());
+    QVERIFY(Label(summary, "summaryCaption8")->isHidden());
+    QVERIFY(Label(summary, "summaryValue8")->isHidden());
+    QVERIFY(!Label(summary, "summaryCaption7")->isHidden());
+    QVERIFY(Label(summary, "obsoleteInformationLabel")->isHidden());
   }
 
   void a_path_without_folders_is_one_line() {
     char const* texts[12] = {"game.csw", "", "", "", "", "", "", "", "", "", "", ""};
     QVERIFY(UISetNewFileInfo(texts, false) == nullptr);
-    QCOMPARE(window->Summary().inputFileMemo->toPlainText(), QStringLiteral("game.csw"));
+    QCOMPARE(Find<QPlainTextEdit>(window->Summary(), "inputFileMemo")->toPlainText(), QStringLiteral("game.csw"));
   }
 
   void point_colour_status_label() {
-    QLabel* label = window->ColourCoder().pointColourFileLabel;
+    QLabel* label = Label(window->ColourCoder(), "pointColourFileLabel");
     UIStartSavingPointColours();
     QCOMPARE(label->text(), QStringLiteral("SAVING COLOURS"));
     QVERIFY(!label->isHidden());
@@ -130,7 +131,7 @@ class CallbacksTest : public QObject {
   }
 
   void progress_bar_steps_and_wraps() {
-    QProgressBar* bar = window->CSWCreator().pSKProgressBar;
+    QProgressBar* bar = Find<QProgressBar>(window->CSWCreator(), "pSKProgressBar");
     for (int step = 0; step < 100; ++step) UIStepProgressBar();
     QCOMPARE(bar->value(), 100);
     UIStepProgressBar();
@@ -140,10 +141,10 @@ class CallbacksTest : public QObject {
   void loading_progress_follows_the_pulse_count() {
     window->ResetForNewFile();
     SendTapeThroughCallbacks(std::vector<std::int64_t>(1000, 7));
-    QCOMPARE(window->loadingProgressBar->value(), 100);
-    QVERIFY(!window->loadingProgressBar->isHidden());
+    QCOMPARE(Find<QProgressBar>(*window, "loadingProgressBar")->value(), 100);
+    QVERIFY(!Find<QProgressBar>(*window, "loadingProgressBar")->isHidden());
     window->AfterFileOpened(CSWFile);
-    QVERIFY(window->loadingProgressBar->isHidden());
+    QVERIFY(Find<QProgressBar>(*window, "loadingProgressBar")->isHidden());
   }
 
   void a_long_load_repaints_its_progress_about_100_times() {
@@ -155,7 +156,7 @@ class CallbacksTest : public QObject {
       }
     } counter;
     window->ResetForNewFile();
-    window->loadingProgressBar->installEventFilter(&counter);
+    Find<QProgressBar>(*window, "loadingProgressBar")->installEventFilter(&counter);
     SendTapeThroughCallbacks(std::vector<std::int64_t>(250000, 7));
     QVERIFY2(counter.paints >= 50 && counter.paints <= 101, qPrintable(QString::number(counter.paints)));
   }

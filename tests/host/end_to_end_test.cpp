@@ -50,7 +50,7 @@ Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3};
 // Each decoding button with a recording of its family.
 struct DecoderButton {
   char const* name;
-  QPushButton* MainWindow_ns::ColourCoderPage::*button;
+  char const* button;  // its name on the page
   EncodedTape (*encode)();
 };
 
@@ -63,22 +63,21 @@ EncodedTape CommodoreTape() {
   return FamilyEncoders_ns::EncodeCommodoreFile(KnownBytes, Machine, SamplingRate);
 }
 
-using Page = MainWindow_ns::ColourCoderPage;
 DecoderButton const DecoderButtons[] = {
-    {"Spectrum", &Page::twoWaveData7To0CoupleButton,
+    {"Spectrum", "twoWaveData7To0CoupleButton",
      [] { return FamilyEncoders_ns::EncodeSpectrumBlock(KnownBytes, SamplingRate); }},
-    {"Dragon / Enterprise", &Page::twoWaveData0To7CoupleButton,
+    {"Dragon / Enterprise", "twoWaveData0To7CoupleButton",
      [] { return FamilyEncoders_ns::EncodeLeastSignificantFirstBlock(KnownBytes, SamplingRate); }},
-    {"ZX81", &Page::zX81ColourButton, [] { return FamilyEncoders_ns::EncodeZX81Bytes(KnownBytes, SamplingRate); }},
-    {"Commodore 64", &Page::commodore64ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore64>},
-    {"Commodore 16", &Page::commodorePlus4ColourButton, CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore16>},
-    {"BBC 1200", &Page::bBC1200ColourButton, KCSTape<FamilyEncoders_ns::BBC1200Format>},
-    {"KCS", &Page::bBC300ColourButton, KCSTape<FamilyEncoders_ns::KCS300Format>},
-    {"Atom 300", &Page::atom300ColourButton, KCSTape<FamilyEncoders_ns::Atom300Format>},
-    {"Atom 1200", &Page::atom1200ColourButton, KCSTape<FamilyEncoders_ns::Atom1200Format>},
-    {"MSX", &Page::mSXColourButton, KCSTape<FamilyEncoders_ns::MSXFormat>},
-    {"8E1", &Page::evenParityColourButton, KCSTape<FamilyEncoders_ns::EvenParityFormat>},
-    {"8O1", &Page::oddParityColourButton, KCSTape<FamilyEncoders_ns::OddParityFormat>},
+    {"ZX81", "zX81ColourButton", [] { return FamilyEncoders_ns::EncodeZX81Bytes(KnownBytes, SamplingRate); }},
+    {"Commodore 64", "commodore64ColourButton", CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore64>},
+    {"Commodore 16", "commodorePlus4ColourButton", CommodoreTape<FamilyEncoders_ns::CommodoreMachine::Commodore16>},
+    {"BBC 1200", "bBC1200ColourButton", KCSTape<FamilyEncoders_ns::BBC1200Format>},
+    {"KCS", "bBC300ColourButton", KCSTape<FamilyEncoders_ns::KCS300Format>},
+    {"Atom 300", "atom300ColourButton", KCSTape<FamilyEncoders_ns::Atom300Format>},
+    {"Atom 1200", "atom1200ColourButton", KCSTape<FamilyEncoders_ns::Atom1200Format>},
+    {"MSX", "mSXColourButton", KCSTape<FamilyEncoders_ns::MSXFormat>},
+    {"8E1", "evenParityColourButton", KCSTape<FamilyEncoders_ns::EvenParityFormat>},
+    {"8O1", "oddParityColourButton", KCSTape<FamilyEncoders_ns::OddParityFormat>},
 };
 
 }  // namespace
@@ -95,11 +94,11 @@ class EndToEndTest : public QObject {
 
   void OpenThroughDialog(std::string const& path) {
     responder->QueueFiles({QString::fromStdString(path)});
-    Click(window->openCSWOrTAPFileButton);
+    Click(Button(*window, "openCSWOrTAPFileButton"));
   }
   void SelectRange(std::int64_t first, std::int64_t last) {
-    window->Range().firstEdit->setText(PaddedPoint(first));
-    window->Range().lastEdit->setText(PaddedPoint(last));
+    Box(window->Range(), "firstEdit")->setText(PaddedPoint(first));
+    Box(window->Range(), "lastEdit")->setText(PaddedPoint(last));
   }
   void SelectSegment(Segment const& segment) { SelectRange(segment.start, segment.end - 1); }
   std::vector<std::int32_t> Colours(Segment const& segment) const {
@@ -110,7 +109,7 @@ class EndToEndTest : public QObject {
   static bool AllOf(std::vector<std::int32_t> const& colours, std::int32_t colour) {
     return std::all_of(colours.begin(), colours.end(), [colour](std::int32_t each) { return each == colour; });
   }
-  QString SummaryValue(int index) const { return window->Summary().PairOf(index).value->text(); }
+  QString SummaryValue(int index) const { return window->Summary().Text(index); }
 
  private slots:
   void initTestCase() {
@@ -130,12 +129,13 @@ class EndToEndTest : public QObject {
     QCOMPARE(window->Pulses().Length(0), spectrum.pulses[0]);
     QCOMPARE(SummaryValue(1), QStringLiteral("44100"));
     QCOMPARE(SummaryValue(4), QString::number(spectrum.pulses.size()));
-    QCOMPARE(window->Summary().polarityLabel->text(), QStringLiteral("Even points are positive pulses"));
-    QVERIFY(window->Summary().PairOf(10).caption->isHidden());  // no machine type in a CSW file
-    QCOMPARE(window->Summary().inputFileMemo->toPlainText().split(QLatin1Char('\n')).last(), QStringLiteral("spectrum.csw"));
-    QVERIFY(!window->PulsesPage().pulsesChart->isHidden());
-    QCOMPARE(window->PulsesPage().pulsesChart->AxisMaximum(), 100.0);
-    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
+    QCOMPARE(Label(window->Summary(), "polarityLabel")->text(), QStringLiteral("Even points are positive pulses"));
+    QVERIFY(Label(window->Summary(), "summaryCaption10")->isHidden());  // no machine type in a CSW file
+    QCOMPARE(Find<QPlainTextEdit>(window->Summary(), "inputFileMemo")->toPlainText().split(QLatin1Char('\n')).last(),
+             QStringLiteral("spectrum.csw"));
+    QVERIFY(!PulsesChart(*window)->isHidden());
+    QCOMPARE(PulsesChart(*window)->AxisMaximum(), 100.0);
+    QVERIFY(Button(window->ColourCoder(), "gapColourButton")->isEnabled());
     QVERIFY(AllOf(Colours({0, window->Pulses().Count()}), EnteredColour));
     // The one binding of the process: asking again loads nothing new.
     QCOMPARE(&EngineBinding_ns::TheEngineImports(), &EngineBinding_ns::TheEngineImports());
@@ -156,9 +156,9 @@ class EndToEndTest : public QObject {
         folder, "commodore.tap", TapeGenerator_ns::MakeTAP({400, 400, 600, 600}, options));
     OpenThroughDialog(tap);
     QCOMPARE(window->Pulses().Count(), 4);
-    QCOMPARE(window->PulsesPage().pulsesChart->AxisMaximum(), 1000.0);
-    QVERIFY(!window->Summary().PairOf(10).caption->isHidden());  // machine type
-    QVERIFY(window->Summary().PairOf(7).caption->isHidden());    // no encoding application
+    QCOMPARE(PulsesChart(*window)->AxisMaximum(), 1000.0);
+    QVERIFY(!Label(window->Summary(), "summaryCaption10")->isHidden());  // machine type
+    QVERIFY(Label(window->Summary(), "summaryCaption7")->isHidden());    // no encoding application
     QCOMPARE(window->Bookmark(), 1);
   }
 
@@ -167,8 +167,8 @@ class EndToEndTest : public QObject {
     OpenThroughDialog(broken);
     QCOMPARE(responder->TakeMessages().size(), 1);
     QCOMPARE(window->Pulses().Count(), 0);
-    QVERIFY(window->Summary().inputFileMemo->isHidden());
-    QVERIFY(!window->Range().firstEdit->isEnabled());
+    QVERIFY(Find<QPlainTextEdit>(window->Summary(), "inputFileMemo")->isHidden());
+    QVERIFY(!Box(window->Range(), "firstEdit")->isEnabled());
     QVERIFY(window->isEnabled());
   }
 
@@ -200,10 +200,10 @@ class EndToEndTest : public QObject {
     TapeGenerator_ns::TemporaryDirectory own;
     std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "kept.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
     OpenThroughDialog(tape);
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectSegment(spectrum.pilot);
-    Click(window->ColourCoder().carrierToneColourButton);
-    Click(window->ColourCoder().savePointColoursButton);
+    Click(Button(window->ColourCoder(), "carrierToneColourButton"));
+    Click(Button(window->ColourCoder(), "savePointColoursButton"));
     OpenThroughDialog(cswPath);
     QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
     OpenThroughDialog(tape);
@@ -213,31 +213,31 @@ class EndToEndTest : public QObject {
 
   void range_figures() {
     SelectRange(0, 0);
-    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("1"));
-    QCOMPARE(window->Range().totalWavesInRangeLabel->text(), QStringLiteral("0.5"));
-    QCOMPARE(window->Range().totalBytesLabel->text(), QStringLiteral("0.0625"));
-    QCOMPARE(window->Range().samplesInRangeLabel->text(), QString::number(spectrum.pulses[0]));
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), QStringLiteral("1"));
+    QCOMPARE(Label(window->Range(), "totalWavesInRangeLabel")->text(), QStringLiteral("0.5"));
+    QCOMPARE(Label(window->Range(), "totalBytesLabel")->text(), QStringLiteral("0.0625"));
+    QCOMPARE(Label(window->Range(), "samplesInRangeLabel")->text(), QString::number(spectrum.pulses[0]));
     SelectRange(0, 11);
-    QCOMPARE(window->Range().totalWavesInRangeLabel->text(), QStringLiteral("6"));
+    QCOMPARE(Label(window->Range(), "totalWavesInRangeLabel")->text(), QStringLiteral("6"));
     SelectRange(5, 3);
-    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), QStringLiteral("Not a range"));
   }
 
   void going_to_times_and_samples() {
     std::int64_t samples = 0;
     for (std::size_t point = 0; point < 120; ++point) samples += spectrum.pulses[point];
-    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
-    TypeInto(window->PulsesPage().sampleMaskEdit, QStringLiteral("%1").arg(samples, 10, 10, QLatin1Char('0')));
-    Click(window->PulsesPage().goToSampleButton);
-    QCOMPARE(window->PulsesPage().pulsesChart->Page(), 3);  // point 120
-    QVERIFY(window->PulsesPage().timeLabel->text().startsWith(QStringLiteral("00 : 00.")));
-    TypeInto(window->PulsesPage().timeMaskEdit, QStringLiteral("0000.00000"));
-    Click(window->PulsesPage().goToTimeButton);
-    QCOMPARE(window->PulsesPage().pulsesChart->Page(), 1);
-    QCOMPARE(window->PulsesPage().timeLabel->text(), QStringLiteral("00 : 00.00000000"));
-    TypeInto(window->PulsesPage().timeMaskEdit, QStringLiteral("9999.99999"));
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
+    TypeInto(Box(window->PulsesPage(), "sampleMaskEdit"), QStringLiteral("%1").arg(samples, 10, 10, QLatin1Char('0')));
+    Click(Button(window->PulsesPage(), "goToSampleButton"));
+    QCOMPARE(PulsesChart(*window)->Page(), 3);  // point 120
+    QVERIFY(Label(window->PulsesPage(), "timeLabel")->text().startsWith(QStringLiteral("00 : 00.")));
+    TypeInto(Box(window->PulsesPage(), "timeMaskEdit"), QStringLiteral("0000.00000"));
+    Click(Button(window->PulsesPage(), "goToTimeButton"));
+    QCOMPARE(PulsesChart(*window)->Page(), 1);
+    QCOMPARE(Label(window->PulsesPage(), "timeLabel")->text(), QStringLiteral("00 : 00.00000000"));
+    TypeInto(Box(window->PulsesPage(), "timeMaskEdit"), QStringLiteral("9999.99999"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Go to seconds edit box value out of range")});
-    QCOMPARE(window->PulsesPage().timeMaskEdit->displayText(), QStringLiteral("0000.00000"));
+    QCOMPARE(Box(window->PulsesPage(), "timeMaskEdit")->displayText(), QStringLiteral("0000.00000"));
   }
 
   void colouring_by_meaning_data() {
@@ -254,40 +254,40 @@ class EndToEndTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, colour);
     auto const& coder = window->ColourCoder();
-    std::map<QString, QPushButton*> const buttons{{"carrier", coder.carrierToneColourButton},
-                                                  {"sync", coder.syncColourButton},
-                                                  {"end", coder.endMarkColourButton},
-                                                  {"sequence", coder.sequenceOfPulsesColourButton},
-                                                  {"special", coder.specialColourButton}};
+    std::map<QString, QPushButton*> const buttons{{"carrier", Button(coder, "carrierToneColourButton")},
+                                                  {"sync", Button(coder, "syncColourButton")},
+                                                  {"end", Button(coder, "endMarkColourButton")},
+                                                  {"sequence", Button(coder, "sequenceOfPulsesColourButton")},
+                                                  {"special", Button(coder, "specialColourButton")}};
     SelectSegment(spectrum.pilot);
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     responder->QueueColour(Charts_ns::ColourFromBGR(colour));
     Click(buttons.at(button));
     QVERIFY(AllOf(Colours(spectrum.pilot), colour));
     QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
     // Back to gap, the colour pulses enter with.
-    Click(coder.gapColourButton);
+    Click(Button(coder, "gapColourButton"));
     QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
   }
 
   void cancelling_the_special_colour_changes_nothing() {
     SelectSegment(spectrum.pilot);
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     responder->QueueColour(std::nullopt);
-    Click(window->ColourCoder().specialColourButton);
+    Click(Button(window->ColourCoder(), "specialColourButton"));
     QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
   }
 
   void decoding_colours_bits_and_a_failure_colours_nothing() {
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectRange(spectrum.data.start, spectrum.data.end - 2);  // an odd count of pulses
-    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    Click(Button(window->ColourCoder(), "twoWaveData7To0CoupleButton"));
     QStringList const messages = responder->TakeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(!messages.first().isEmpty());
     QVERIFY(AllOf(Colours(spectrum.data), EnteredColour));
     SelectSegment(spectrum.data);
-    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    Click(Button(window->ColourCoder(), "twoWaveData7To0CoupleButton"));
     auto const colours = Colours(spectrum.data);
     QCOMPARE(colours.front(), 0x0000FF);  // bit 7 first
     QCOMPARE(std::set<std::int32_t>(colours.begin(), colours.end()).size(), std::size_t(8));
@@ -305,9 +305,9 @@ class EndToEndTest : public QObject {
     EncodedTape const tape = decoder.encode();
     TapeGenerator_ns::TemporaryDirectory own;
     OpenThroughDialog(TapeGenerator_ns::WriteTapeFile(own, "family.csw", TapeGenerator_ns::MakeCSW(tape.pulses)));
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectSegment(tape.data);
-    Click(window->ColourCoder().*decoder.button);
+    Click(Button(window->ColourCoder(), decoder.button));
     QCOMPARE(responder->TakeMessages(), QStringList());
     auto const data = Colours(tape.data);
     // Bits take the colours of their positions, eight of them at least.
@@ -316,103 +316,103 @@ class EndToEndTest : public QObject {
   }
 
   void point_colours_are_written_and_read_back() {
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectSegment(spectrum.pilot);
-    Click(window->ColourCoder().carrierToneColourButton);
-    Click(window->ColourCoder().savePointColoursButton);
-    Click(window->ColourCoder().gapColourButton);
+    Click(Button(window->ColourCoder(), "carrierToneColourButton"));
+    Click(Button(window->ColourCoder(), "savePointColoursButton"));
+    Click(Button(window->ColourCoder(), "gapColourButton"));
     QVERIFY(AllOf(Colours(spectrum.pilot), EnteredColour));
-    Click(window->ColourCoder().loadPointColoursButton);
+    Click(Button(window->ColourCoder(), "loadPointColoursButton"));
     QVERIFY(AllOf(Colours(spectrum.pilot), CarrierToneColour));
-    QVERIFY(window->ColourCoder().pointColourFileLabel->isHidden());
+    QVERIFY(Label(window->ColourCoder(), "pointColourFileLabel")->isHidden());
     std::remove((cswPath.substr(0, cswPath.size() - 3) + "col").c_str());
   }
 
   void mean_waves_fill_their_boxes() {
     auto& page = window->MeanWaves();
-    window->mainPageControl->setCurrentWidget(&page);
+    PageTabs(*window)->setCurrentWidget(&page);
     SelectSegment(spectrum.data);
-    Click(page.mean1WavesButton);
-    QVERIFY(!page.waveBoxes[0].samples->text().isEmpty());
-    QVERIFY(!page.baudRate300Label->text().isEmpty());
-    QVERIFY(!page.analysisChart->isHidden());
+    Click(Button(page, "mean1WavesButton"));
+    QVERIFY(!Label(page, "samples0")->text().isEmpty());
+    QVERIFY(!Label(page, "baudRate300Label")->text().isEmpty());
+    QVERIFY(!Find<Charts_ns::BarChart>(page, "analysisChart")->isHidden());
     QVERIFY(window->Analysis().Count() > 0);
-    Click(page.mean2WavesButton);
-    QVERIFY(!page.waveBoxes[0].quantity->text().isEmpty());
-    QVERIFY(page.waveBoxes[1].quantity->text().isEmpty());
-    QVERIFY(!page.waveBoxes[2].quantity->text().isEmpty());
+    Click(Button(page, "mean2WavesButton"));
+    QVERIFY(!Label(page, "quantity0")->text().isEmpty());
+    QVERIFY(Label(page, "quantity1")->text().isEmpty());
+    QVERIFY(!Label(page, "quantity2")->text().isEmpty());
     SelectRange(spectrum.pilot.start, spectrum.data.end - 1);  // pilot, zero and one waves
-    Click(page.mean3WavesButton);
-    QVERIFY(!page.waveBoxes[1].quantity->text().isEmpty());
-    QVERIFY(page.baudRate300Label->text().isEmpty());
+    Click(Button(page, "mean3WavesButton"));
+    QVERIFY(!Label(page, "quantity1")->text().isEmpty());
+    QVERIFY(Label(page, "baudRate300Label")->text().isEmpty());
     // One pulse is no wave at all: the boxes say so, and the engine's text is shown.
     SelectRange(spectrum.data.start, spectrum.data.start);
-    Click(page.mean2WavesButton);
+    Click(Button(page, "mean2WavesButton"));
     QCOMPARE(responder->TakeMessages().size(), 1);  // the engine's text
-    for (QLabel* label : {page.baudRate300Label, page.baudRate1200Label, page.waveBoxes[0].frequency,
-                          page.waveBoxes[2].quantity})
+    for (QLabel* label : {Label(page, "baudRate300Label"), Label(page, "baudRate1200Label"), Label(page, "frequency0"),
+                          Label(page, "quantity2")})
       QCOMPARE(label->text(), QStringLiteral("Not found"));
-    QVERIFY(page.waveBoxes[1].quantity->text().isEmpty());
+    QVERIFY(Label(page, "quantity1")->text().isEmpty());
   }
 
   void finding_gaps_and_pulses() {
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectRange(0, spectrum.pause.start - 1);
-    Click(window->ColourCoder().carrierToneColourButton);
-    window->mainPageControl->setCurrentWidget(&window->Searcher());
-    Click(window->Searcher().findGapButton);  // from page 2: the pause
-    QCOMPARE(window->PulsesPage().pulsesChart->Page(), Charts_ns::PageOfBar(spectrum.pause.start));
-    window->PulsesPage().pulsesChart->SetPage(1);
-    window->mainPageControl->setCurrentWidget(&window->Searcher());
-    TypeInto(window->Searcher().searchingSmallerThanMaskEdit, QStringLiteral("010"));
-    TypeInto(window->Searcher().searchingGreaterThanMaskEdit, QStringLiteral("200"));
-    Click(window->Searcher().findPulseButton);  // the first pulse outside 10..200 samples after page 1
-    std::int64_t const found = (window->PulsesPage().pulsesChart->Page() - 1) * 50;
+    Click(Button(window->ColourCoder(), "carrierToneColourButton"));
+    PageTabs(*window)->setCurrentWidget(&window->Searcher());
+    Click(Button(window->Searcher(), "findGapButton"));  // from page 2: the pause
+    QCOMPARE(PulsesChart(*window)->Page(), Charts_ns::PageOfBar(spectrum.pause.start));
+    PulsesChart(*window)->SetPage(1);
+    PageTabs(*window)->setCurrentWidget(&window->Searcher());
+    TypeInto(Box(window->Searcher(), "searchingSmallerThanMaskEdit"), QStringLiteral("010"));
+    TypeInto(Box(window->Searcher(), "searchingGreaterThanMaskEdit"), QStringLiteral("200"));
+    Click(Button(window->Searcher(), "findPulseButton"));  // the first pulse outside 10..200 samples after page 1
+    std::int64_t const found = (PulsesChart(*window)->Page() - 1) * 50;
     QVERIFY(found >= 50);
     QVERIFY(responder->TakeMessages().isEmpty());
   }
 
   void a_TZX_file_gets_every_block() {
-    window->mainPageControl->setCurrentWidget(&window->ColourCoder());
+    PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectSegment(spectrum.pilot);
-    Click(window->ColourCoder().carrierToneColourButton);
+    Click(Button(window->ColourCoder(), "carrierToneColourButton"));
     SelectSegment(spectrum.sync);
-    Click(window->ColourCoder().syncColourButton);
+    Click(Button(window->ColourCoder(), "syncColourButton"));
     SelectSegment(spectrum.data);
-    Click(window->ColourCoder().twoWaveData7To0CoupleButton);
+    Click(Button(window->ColourCoder(), "twoWaveData7To0CoupleButton"));
     auto& tzx = window->TZX();
-    window->mainPageControl->setCurrentWidget(&tzx);
+    PageTabs(*window)->setCurrentWidget(&tzx);
     std::string const tzxPath = folder.File("written.tzx");
     responder->QueueFiles({QString::fromStdString(tzxPath)});
-    Click(tzx.tZXOpenBitBtn);
-    QVERIFY(tzx.tZXCloseFileBitBtn->isEnabled());
-    QVERIFY(!tzx.tZXOpenBitBtn->isEnabled());
-    QVERIFY(tzx.tZXGapButton->isEnabled());
-    tzx.tZXTextDescriptionEdit->setText(QStringLiteral("Written by the window test"));
-    Click(tzx.tZXTextDescriptionButton);
-    for (QPushButton* button : {tzx.tZXStopTheTapeButton, tzx.tZXStop48KButton, tzx.tZXAppendAHighSignalLevelButton,
-                                tzx.tZXAppendALowSignalLevelButton})
-      Click(button);
+    Click(Button(tzx, "tZXOpenBitBtn"));
+    QVERIFY(Button(tzx, "tZXCloseFileBitBtn")->isEnabled());
+    QVERIFY(!Button(tzx, "tZXOpenBitBtn")->isEnabled());
+    QVERIFY(Button(tzx, "tZXGapButton")->isEnabled());
+    Box(tzx, "tZXTextDescriptionEdit")->setText(QStringLiteral("Written by the window test"));
+    Click(Button(tzx, "tZXTextDescriptionButton"));
+    for (char const* name : {"tZXStopTheTapeButton", "tZXStop48KButton", "tZXAppendAHighSignalLevelButton",
+                             "tZXAppendALowSignalLevelButton"})
+      Click(Button(tzx, name));
     SelectRange(0, spectrum.pause.end - 1);
-    Click(tzx.tZXBlock11Button);
+    Click(Button(tzx, "tZXBlock11Button"));
     SelectSegment(spectrum.pilot);
-    Click(tzx.tZXPureToneButton);
+    Click(Button(tzx, "tZXPureToneButton"));
     // Each remaining block wants its range coloured its own way first.
     SelectSegment(spectrum.sync);
-    Click(window->ColourCoder().sequenceOfPulsesColourButton);
-    Click(tzx.tZXSequenceOfPulsesButton);
+    Click(Button(window->ColourCoder(), "sequenceOfPulsesColourButton"));
+    Click(Button(tzx, "tZXSequenceOfPulsesButton"));
     SelectRange(spectrum.data.start, spectrum.pause.end - 1);
-    Click(tzx.tZXBigEndianPureDataButton);
+    Click(Button(tzx, "tZXBigEndianPureDataButton"));
     SelectSegment(spectrum.data);
-    Click(window->ColourCoder().twoWaveData0To7CoupleButton);
+    Click(Button(window->ColourCoder(), "twoWaveData0To7CoupleButton"));
     SelectRange(spectrum.data.start, spectrum.pause.end - 1);
-    Click(tzx.tZXLittleEndianPureDataButton);
+    Click(Button(tzx, "tZXLittleEndianPureDataButton"));
     SelectSegment(spectrum.pause);
-    Click(tzx.tZXGapButton);
+    Click(Button(tzx, "tZXGapButton"));
     QCOMPARE(responder->TakeMessages(), QStringList());
-    Click(tzx.tZXCloseFileBitBtn);
-    QVERIFY(tzx.tZXOpenBitBtn->isEnabled());
-    QVERIFY(!tzx.tZXGapButton->isEnabled());
+    Click(Button(tzx, "tZXCloseFileBitBtn"));
+    QVERIFY(Button(tzx, "tZXOpenBitBtn")->isEnabled());
+    QVERIFY(!Button(tzx, "tZXGapButton")->isEnabled());
     auto const listed = TestSupport_ns::RunProgram("/usr/bin/tzxlist", {tzxPath});
     QCOMPARE(listed.exitCode, 0);
     QString const listing = QString::fromStdString(listed.standardOutput);
@@ -442,19 +442,19 @@ class EndToEndTest : public QObject {
     std::string const wav = own.File("recording.wav");
     TestSupport_ns::WriteWav(wav, samples);
     auto& page = window->CSWCreator();
-    window->mainPageControl->setCurrentWidget(&page);
-    page.removePhaseShiftCheckBox->setChecked(removePhaseShift);
-    page.signatureEdit->clear();
-    Click(page.openWAVFilesButton);
+    PageTabs(*window)->setCurrentWidget(&page);
+    Find<QCheckBox>(page, "removePhaseShiftCheckBox")->setChecked(removePhaseShift);
+    Box(page, "signatureEdit")->clear();
+    Click(Button(page, "openWAVFilesButton"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Signature must be set")});
-    page.signatureEdit->setText(QStringLiteral("Window test"));
+    Box(page, "signatureEdit")->setText(QStringLiteral("Window test"));
     responder->QueueFiles({QString::fromStdString(wav)});
-    Click(page.openWAVFilesButton);
+    Click(Button(page, "openWAVFilesButton"));
     QCOMPARE(responder->TakeMessages(), QStringList());
-    QVERIFY(page.pSKProgressBar->isHidden());
-    QVERIFY(page.removingPhaseShiftLabel->isHidden());
+    QVERIFY(Find<QProgressBar>(page, "pSKProgressBar")->isHidden());
+    QVERIFY(Label(page, "removingPhaseShiftLabel")->isHidden());
     OpenThroughDialog(own.File("recording.csw"));
-    QCOMPARE(window->Summary().PairOf(8).value->text(), QStringLiteral("Window test"));
+    QCOMPARE(Label(window->Summary(), "summaryValue8")->text(), QStringLiteral("Window test"));
     QVERIFY(window->Pulses().Count() > 700);
   }
 
@@ -467,24 +467,24 @@ class EndToEndTest : public QObject {
     TapeGenerator_ns::WriteFile(own.File("b.wav"), {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
     TestSupport_ns::WriteWav(own.File("c.wav"), samples);
     auto& page = window->CSWCreator();
-    window->mainPageControl->setCurrentWidget(&page);
-    page.signatureEdit->setText(QStringLiteral("Window test"));
+    PageTabs(*window)->setCurrentWidget(&page);
+    Box(page, "signatureEdit")->setText(QStringLiteral("Window test"));
     responder->QueueFiles({QString::fromStdString(own.File("a.wav")), QString::fromStdString(own.File("b.wav")),
                            QString::fromStdString(own.File("c.wav"))});
-    Click(page.openWAVFilesButton);
+    Click(Button(page, "openWAVFilesButton"));
     QCOMPARE(responder->TakeMessages().size(), 1);
     QVERIFY(QFileInfo::exists(QString::fromStdString(own.File("a.csw"))));
     QVERIFY(!QFileInfo::exists(QString::fromStdString(own.File("c.csw"))));
-    QVERIFY(page.pSKProgressBar->isHidden());
+    QVERIFY(Find<QProgressBar>(page, "pSKProgressBar")->isHidden());
     QVERIFY(window->isEnabled());
   }
 
   void one_conversion_at_a_time() {
     auto const held = HostPlatform_ns::InstanceLock::Take("Taprolux");
     QVERIFY(held != nullptr);
-    window->mainPageControl->setCurrentWidget(&window->CSWCreator());
-    window->CSWCreator().signatureEdit->setText(QStringLiteral("Window test"));
-    Click(window->CSWCreator().openWAVFilesButton);
+    PageTabs(*window)->setCurrentWidget(&window->CSWCreator());
+    Box(window->CSWCreator(), "signatureEdit")->setText(QStringLiteral("Window test"));
+    Click(Button(window->CSWCreator(), "openWAVFilesButton"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("This function is running with another instance")});
   }
 };

@@ -4,9 +4,11 @@
 
 #include "charts/chart_layout.h"
 #include "main_window/number_boxes.h"
+#include "texts/number_texts.h"
 
 using namespace Charts_ns;
 using namespace MainWindow_ns;
+using namespace Texts_ns;
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -112,6 +114,18 @@ class LayoutTest : public QObject {
     QCOMPARE(SecondsViewingText(3725.5), QStringLiteral("62 : 05.50000000"));
     QCOMPARE(SecondsViewingText(9.999), QStringLiteral("00 : 09.99900000"));
     QCOMPARE(SecondsViewingText(10.0), QStringLiteral("00 : 10.00000000"));
+  }
+
+  void shared_number_texts() {
+    QCOMPARE(WholeNumberText(0), QStringLiteral("0"));
+    QCOMPARE(WholeNumberText(-42), QStringLiteral("-42"));
+    QCOMPARE(WholeNumberText(10000000000), QStringLiteral("10000000000"));
+    QCOMPARE(ZeroPaddedText(7, 3), QStringLiteral("007"));
+    QCOMPARE(ZeroPaddedText(1234, 3), QStringLiteral("1234"));
+    // Axis marks: sums that miss by a rounding error still read as round.
+    QCOMPARE(SignificantDigitsText(0.1 + 0.2, 12), QStringLiteral("0.3"));
+    QCOMPARE(SignificantDigitsText(1500, 12), QStringLiteral("1500"));
+    QCOMPARE(SignificantDigitsText(2.5e-5, 12), QStringLiteral("2.5e-05"));
   }
 };
 

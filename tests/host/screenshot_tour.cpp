@@ -10,7 +10,6 @@
 
 #include "application/taprolux_application.h"
 #include "main_window/main_window.h"
-#include "main_window/number_boxes.h"
 #include "modal_responder.h"
 #include "window_driver.h"
 
@@ -23,15 +22,16 @@ int main(int argc, char** argv) {
   // A range near the start of the tape (on the demonstration tape: the
   // header block's data bits), and its wave statistics.
   std::int64_t const last = std::min<std::int64_t>(window->Pulses().Count() - 1, 8368);
-  window->Range().lastEdit->setText(MainWindow_ns::PaddedPoint(last));
-  window->Range().firstEdit->setText(MainWindow_ns::PaddedPoint(std::max<std::int64_t>(0, last - 303)));
-  window->mainPageControl->setCurrentWidget(&window->MeanWaves());
-  QTest::mouseClick(window->MeanWaves().mean2WavesButton, Qt::LeftButton);
-  window->PulsesPage().pulsesChart->SetPage(162);
-  for (int page = 0; page < window->mainPageControl->count(); ++page) {
-    window->mainPageControl->setCurrentIndex(page);
+  window->Range().SetPoint(MainWindow_ns::RangePanel::Last, last);
+  window->Range().SetPoint(MainWindow_ns::RangePanel::First, std::max<std::int64_t>(0, last - 303));
+  HostTest_ns::PageTabs(*window)->setCurrentWidget(&window->MeanWaves());
+  QTest::mouseClick(HostTest_ns::Button(window->MeanWaves(), "mean2WavesButton"), Qt::LeftButton);
+  window->PulsesPage().ShowPage(162);
+  QTabWidget* tabs = HostTest_ns::PageTabs(*window);
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
     QTest::qWait(150);
-    QString const name = window->mainPageControl->tabText(page).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    QString const name = tabs->tabText(page).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
     QString const file = folder.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(name));
     if (!window->grab().save(file)) return 1;
     std::printf("%s\n", qPrintable(file));

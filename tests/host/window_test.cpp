@@ -24,7 +24,7 @@ class WindowTest : public QObject {
     SendTapeThroughCallbacks(std::vector<std::int64_t>(static_cast<std::size_t>(pulses), 10));
     window->AfterFileOpened(CSWFile);
   }
-  std::int64_t Page() const { return window->PulsesPage().pulsesChart->Page(); }
+  std::int64_t Page() const { return PulsesChart(*window)->Page(); }
 
  private slots:
   void init() {
@@ -37,32 +37,32 @@ class WindowTest : public QObject {
   }
 
   void starting_state() {
-    QVERIFY(!window->openCSWOrTAPFileButton->isEnabled());
-    QVERIFY(!window->Range().firstEdit->isEnabled());
-    QVERIFY(!window->ColourCoder().gapColourButton->isEnabled());
-    QVERIFY(window->TZX().tZXOpenBitBtn->isEnabled());
-    QVERIFY(!window->TZX().tZXCloseFileBitBtn->isEnabled());
-    QVERIFY(window->CSWCreator().openWAVFilesButton->isEnabled());
-    QCOMPARE(window->CSWCreator().highFrequencyMaskEdit->displayText(), QStringLiteral("3600"));
-    QCOMPARE(window->CSWCreator().lowFrequencyMaskEdit->displayText(), QStringLiteral("1000"));
-    QCOMPARE(window->Searcher().searchingSmallerThanMaskEdit->displayText(), QStringLiteral("006"));
-    QCOMPARE(window->Searcher().searchingGreaterThanMaskEdit->displayText(), QStringLiteral("012"));
-    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
-    QCOMPARE(window->mainPageControl->currentWidget(), &window->Summary());
-    QCOMPARE(window->About().versionLabel->text(), QStringLiteral("Taprolux version 44."));
-    QCOMPARE(window->About().editionLabel->text(), QStringLiteral("64-bit Linux edition."));
-    QCOMPARE(window->PulsesPage().pulsesChart->PageText(), QStringLiteral("Page 1 of 1"));
+    QVERIFY(!Button(*window, "openCSWOrTAPFileButton")->isEnabled());
+    QVERIFY(!Box(window->Range(), "firstEdit")->isEnabled());
+    QVERIFY(!Button(window->ColourCoder(), "gapColourButton")->isEnabled());
+    QVERIFY(Button(window->TZX(), "tZXOpenBitBtn")->isEnabled());
+    QVERIFY(!Button(window->TZX(), "tZXCloseFileBitBtn")->isEnabled());
+    QVERIFY(Button(window->CSWCreator(), "openWAVFilesButton")->isEnabled());
+    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("3600"));
+    QCOMPARE(Box(window->CSWCreator(), "lowFrequencyMaskEdit")->displayText(), QStringLiteral("1000"));
+    QCOMPARE(Box(window->Searcher(), "searchingSmallerThanMaskEdit")->displayText(), QStringLiteral("006"));
+    QCOMPARE(Box(window->Searcher(), "searchingGreaterThanMaskEdit")->displayText(), QStringLiteral("012"));
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), QStringLiteral("Not a range"));
+    QCOMPARE(PageTabs(*window)->currentWidget(), &window->Summary());
+    QCOMPARE(Label(window->About(), "versionLabel")->text(), QStringLiteral("Taprolux version 44."));
+    QCOMPARE(Label(window->About(), "editionLabel")->text(), QStringLiteral("64-bit Linux edition."));
+    QCOMPARE(PulsesChart(*window)->PageText(), QStringLiteral("Page 1 of 1"));
   }
 
   void a_loaded_tape_enables_the_tape_controls() {
     LoadTape(10);
-    QVERIFY(window->Range().firstEdit->isEnabled());
-    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
-    QVERIFY(!window->PulsesPage().pulsesChart->isHidden());
+    QVERIFY(Box(window->Range(), "firstEdit")->isEnabled());
+    QVERIFY(Button(window->ColourCoder(), "gapColourButton")->isEnabled());
+    QVERIFY(!PulsesChart(*window)->isHidden());
     QCOMPARE(window->TotalSamples(), 100);
-    QCOMPARE(window->PulsesPage().timeLabel->text(), QStringLiteral("00 : 00.00000000"));
+    QCOMPARE(Label(window->PulsesPage(), "timeLabel")->text(), QStringLiteral("00 : 00.00000000"));
     // No TZX file is open, so the range buttons stay off.
-    QVERIFY(!window->TZX().tZXGapButton->isEnabled());
+    QVERIFY(!Button(window->TZX(), "tZXGapButton")->isEnabled());
   }
 
   void paging_buttons_data() {
@@ -86,18 +86,18 @@ class WindowTest : public QObject {
     LoadTape(12000);  // 240 pages
     auto& page = window->PulsesPage();
     std::map<QString, QPushButton*> const buttons{
-        {"nextPage", page.nextPageButton},       {"previousPage", page.previousPageButton},
-        {"forward1000", page.forward1000Button}, {"back1000", page.back1000Button},
-        {"forward10000", page.forward10000Button}, {"back10000", page.back10000Button}};
-    page.pulsesChart->SetPage(from);
+        {"nextPage", Button(page, "nextPageButton")},       {"previousPage", Button(page, "previousPageButton")},
+        {"forward1000", Button(page, "forward1000Button")}, {"back1000", Button(page, "back1000Button")},
+        {"forward10000", Button(page, "forward10000Button")}, {"back10000", Button(page, "back10000Button")}};
+    PulsesChart(*window)->SetPage(from);
     Click(buttons.at(button));
     QCOMPARE(Page(), to);
-    QCOMPARE(page.pulsesChart->PageText(), QStringLiteral("Page %1 of 240").arg(to));
+    QCOMPARE(PulsesChart(*window)->PageText(), QStringLiteral("Page %1 of 240").arg(to));
   }
 
   void accelerators_from_the_captions() {
     LoadTape(500);
-    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     // A mnemonic presses its button as a short animation, then clicks.
@@ -106,54 +106,54 @@ class WindowTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::AltModifier);  // "Fo&rward 1000"
     QTRY_COMPARE(Page(), 10);  // the last page of 500 pulses
     QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);  // "&Last point:"
-    QCOMPARE(QApplication::focusWidget(), window->Range().lastEdit);
+    QCOMPARE(QApplication::focusWidget(), Box(window->Range(), "lastEdit"));
   }
 
   void go_to_pulse_shows_its_page() {
     LoadTape(300);
-    TypeInto(window->PulsesPage().pulseMaskEdit, QStringLiteral("00000149"));
-    Click(window->PulsesPage().goToPulseButton);
+    TypeInto(Box(window->PulsesPage(), "pulseMaskEdit"), QStringLiteral("00000149"));
+    Click(Button(window->PulsesPage(), "goToPulseButton"));
     QCOMPARE(Page(), 3);
-    QCOMPARE(window->PulsesPage().pulsesChart->VisibleBars(), (Charts_ns::BarSpan{100, 150}));
+    QCOMPARE(PulsesChart(*window)->VisibleBars(), (Charts_ns::BarSpan{100, 150}));
   }
 
   void bookmarks() {
     LoadTape(500);
-    window->PulsesPage().pulsesChart->SetPage(7);
-    Click(window->Searcher().bookmarkButton);
-    window->PulsesPage().pulsesChart->SetPage(2);
-    window->mainPageControl->setCurrentWidget(&window->Searcher());
-    Click(window->Searcher().goToBookmarkButton);
+    PulsesChart(*window)->SetPage(7);
+    Click(Button(window->Searcher(), "bookmarkButton"));
+    PulsesChart(*window)->SetPage(2);
+    PageTabs(*window)->setCurrentWidget(&window->Searcher());
+    Click(Button(window->Searcher(), "goToBookmarkButton"));
     QCOMPARE(Page(), 7);
-    QCOMPARE(window->mainPageControl->currentWidget(), &window->PulsesPage());
+    QCOMPARE(PageTabs(*window)->currentWidget(), &window->PulsesPage());
     // A new tape puts the bookmark back on page 1.
     LoadTape(500);
-    window->PulsesPage().pulsesChart->SetPage(4);
-    Click(window->Searcher().goToBookmarkButton);
+    PulsesChart(*window)->SetPage(4);
+    Click(Button(window->Searcher(), "goToBookmarkButton"));
     QCOMPARE(Page(), 1);
   }
 
   void clicks_on_bars_fill_the_range_boxes() {
     LoadTape(1300);
-    auto* chart = window->PulsesPage().pulsesChart;
-    window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    auto* chart = PulsesChart(*window);
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
     chart->SetPage(Charts_ns::PageOfBar(1234));
     QTest::mouseClick(chart, Qt::RightButton, {}, chart->CentreOfBar(1234).toPoint());
-    QCOMPARE(window->Range().lastEdit->displayText(), QStringLiteral("00001234"));
+    QCOMPARE(Box(window->Range(), "lastEdit")->displayText(), QStringLiteral("00001234"));
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->CentreOfBar(1201).toPoint());
-    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00001201"));
+    QCOMPARE(Box(window->Range(), "firstEdit")->displayText(), QStringLiteral("00001201"));
     QTest::mouseClick(chart, Qt::MiddleButton, {}, chart->CentreOfBar(1210).toPoint());
-    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00001201"));
+    QCOMPARE(Box(window->Range(), "firstEdit")->displayText(), QStringLiteral("00001201"));
   }
 
   void make_this_last_plus_1() {
     LoadTape(100);
-    TypeInto(window->Range().lastEdit, QStringLiteral("00000041"));
-    Click(window->Range().makeFirstLastPlus1Button);
-    QCOMPARE(window->Range().firstEdit->displayText(), QStringLiteral("00000042"));
+    TypeInto(Box(window->Range(), "lastEdit"), QStringLiteral("00000041"));
+    Click(Button(window->Range(), "makeFirstLastPlus1Button"));
+    QCOMPARE(Box(window->Range(), "firstEdit")->displayText(), QStringLiteral("00000042"));
     // First after last: flagged, not refused.
-    QCOMPARE(window->Range().totalPulsesInRangeLabel->text(), QStringLiteral("Not a range"));
-    QCOMPARE(window->Range().totalBytesLabel->text(), QString());
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), QStringLiteral("Not a range"));
+    QCOMPARE(Label(window->Range(), "totalBytesLabel")->text(), QString());
   }
 
   void box_checks_data() {
@@ -176,34 +176,34 @@ class WindowTest : public QObject {
     QFETCH(QString, reset);
     QFETCH(QString, message);
     LoadTape(100);  // 1000 samples
-    std::map<QString, QLineEdit*> const boxes{{"first", window->Range().firstEdit},
-                                              {"last", window->Range().lastEdit},
-                                              {"pulse", window->PulsesPage().pulseMaskEdit},
-                                              {"sample", window->PulsesPage().sampleMaskEdit}};
+    std::map<QString, QLineEdit*> const boxes{{"first", Box(window->Range(), "firstEdit")},
+                                              {"last", Box(window->Range(), "lastEdit")},
+                                              {"pulse", Box(window->PulsesPage(), "pulseMaskEdit")},
+                                              {"sample", Box(window->PulsesPage(), "sampleMaskEdit")}};
     QLineEdit* edit = boxes.at(box);
-    if (box == "pulse" || box == "sample") window->mainPageControl->setCurrentWidget(&window->PulsesPage());
+    if (box == "pulse" || box == "sample") PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
     TypeInto(edit, typed);
     QCOMPARE(responder->TakeMessages(), QStringList{message});
     QCOMPARE(edit->displayText(), reset);
     // The hook leaves the window usable, with the tape controls on.
     QVERIFY(window->isEnabled());
-    QVERIFY(window->Range().firstEdit->isEnabled());
-    QVERIFY(window->openCSWOrTAPFileButton->isEnabled());
+    QVERIFY(Box(window->Range(), "firstEdit")->isEnabled());
+    QVERIFY(Button(*window, "openCSWOrTAPFileButton")->isEnabled());
   }
 
   void settings_survive_a_restart() {
-    window->CSWCreator().signatureEdit->setText(QStringLiteral("Archivist of tapes"));
-    window->CSWCreator().removePhaseShiftCheckBox->setChecked(true);
-    window->CSWCreator().highFrequencyMaskEdit->setText(QStringLiteral("4000"));
+    Box(window->CSWCreator(), "signatureEdit")->setText(QStringLiteral("Archivist of tapes"));
+    Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->setChecked(true);
+    Box(window->CSWCreator(), "highFrequencyMaskEdit")->setText(QStringLiteral("4000"));
     window.reset();
     window = WindowWithoutEngine();
-    QCOMPARE(window->CSWCreator().signatureEdit->text(), QStringLiteral("Archivist of tapes"));
-    QVERIFY(window->CSWCreator().removePhaseShiftCheckBox->isChecked());
-    QCOMPARE(window->CSWCreator().highFrequencyMaskEdit->displayText(), QStringLiteral("3600"));
-    window->CSWCreator().removePhaseShiftCheckBox->setChecked(false);
+    QCOMPARE(Box(window->CSWCreator(), "signatureEdit")->text(), QStringLiteral("Archivist of tapes"));
+    QVERIFY(Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
+    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("3600"));
+    Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->setChecked(false);
     window.reset();
     window = WindowWithoutEngine();
-    QVERIFY(!window->CSWCreator().removePhaseShiftCheckBox->isChecked());
+    QVERIFY(!Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
   }
 
   void failure_report_reenables_the_window() {
@@ -213,12 +213,12 @@ class WindowTest : public QObject {
     window->ReportFailure(QStringLiteral("Something failed"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Something failed")});
     QVERIFY(window->isEnabled());
-    QVERIFY(window->ColourCoder().gapColourButton->isEnabled());
+    QVERIFY(Button(window->ColourCoder(), "gapColourButton")->isEnabled());
     window->AbandonFile();
     window->SetFileControlsEnabled(false);
     window->ReportFailure(QStringLiteral("Again"));
     responder->TakeMessages();
-    QVERIFY(!window->ColourCoder().gapColourButton->isEnabled());
+    QVERIFY(!Button(window->ColourCoder(), "gapColourButton")->isEnabled());
   }
 };
 

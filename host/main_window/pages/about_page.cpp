@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "main_window/widget_helpers.h"
 #include "taprocore_version.h"
 
 namespace MainWindow_ns {
@@ -38,14 +39,15 @@ QPixmap CassettePicture() {
 
 }  // namespace
 
-AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
+AboutPage::AboutPage(QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
   versionLabel = new QLabel(QStringLiteral("Taprolux version %1.").arg(TAPROCORE_MAJOR_VERSION), this);
+  versionLabel->setObjectName(QStringLiteral("versionLabel"));
   QFont large = versionLabel->font();
   large.setPointSizeF(large.pointSizeF() * 1.6);
   large.setBold(true);
   versionLabel->setFont(large);
-  editionLabel = new QLabel(QString::fromLatin1(EditionText), this);
+  editionLabel = Named(new QLabel(QString::fromLatin1(EditionText), this), "editionLabel");
   auto* image = new QLabel(this);
   image->setPixmap(CassettePicture());
   column->addStretch(1);

@@ -1,7 +1,7 @@
 // "About": the version, this platform's edition and a picture of a tape.
 #pragma once
 
-#include <QWidget>
+#include "main_window/pages/page.h"
 
 class QLabel;
 
@@ -9,10 +9,13 @@ namespace MainWindow_ns {
 
 inline constexpr char const* EditionText = "64-bit Linux edition.";
 
-class AboutPage : public QWidget {
+class AboutPage : public Page {
+  Q_OBJECT
+
  public:
   explicit AboutPage(QWidget* parent);
 
+ private:
   QLabel* versionLabel;
   QLabel* editionLabel;
 };

@@ -11,50 +11,73 @@
 
 namespace MainWindow_ns {
 
-ColourCoderPage::ColourCoderPage(QWidget* parent) : QWidget(parent) {
+namespace {
+
+using namespace Commands_ns;
+
+constexpr CommandButton MeaningButtons[] = {
+    {"carrierToneColourButton", "Colour pulses in range as carrier tone", ColourCarrierTone},
+    {"specialColourButton", "Colour pulses in range with a special colour...", ColourSpecialColour},
+    {"gapColourButton", "Colour pulses in range as gap", ColourGap},
+    {"syncColourButton", "Colour pulses in range as a data start mark", ColourDataStartMark},
+    {"endMarkColourButton", "Colour pulses in range as a data end mark", ColourDataEndMark},
+    {"sequenceOfPulsesColourButton", "Colour pulses in range as a sequence of pulses", ColourRowOfPulses},
+    {"zX81ColourButton", "Colour pulses in range as a ZX81 standard file", ColourZX81},
+    {"commodore64ColourButton", "Colour pulses in range as a Commodore VIC-20/64 standard file", ColourCommodore64},
+    {"commodorePlus4ColourButton", "Colour pulses in range as a Commodore 16/Plus 4 standard file",
+     ColourCommodorePlus4},
+};
+
+constexpr CommandButton KCSButtons[] = {
+    {"bBC1200ColourButton", "Colour pulses in range as 1200 baud, 8N1 format.  (BBC / Electron)", ColourBBC1200},
+    {"bBC300ColourButton", "Colour pulses in range as KCS.  (BBC 300 baud)", ColourKCS},
+    {"atom300ColourButton", "Colour pulses in range as Atom 300 baud", ColourAtom300},
+    {"atom1200ColourButton", "Colour pulses in range as Atom 1200 baud", ColourAtom1200},
+    {"mSXColourButton", "Colour pulses in range as 1200 baud, 8N2 format.  (MSX)", ColourMSX},
+    {"evenParityColourButton", "Colour pulses in range as 1200 baud, 8E1 format", ColourEvenParityBBC},
+    {"oddParityColourButton", "Colour pulses in range as 1200 baud, 8O1 format", ColourOddParityBBC},
+};
+
+constexpr CommandButton SingleWaveButtons[] = {
+    {"twoWaveData0To7CoupleButton",
+     "Colour pulses in range with little endian order - bit 0 to bit 7.  (Dragon / Enterprise / Jupiter Ace)",
+     ColourEnterprise},
+    {"twoWaveData7To0CoupleButton",
+     "Colour pulses in range with big endian order - bit 7 to bit 0.  (Spectrum / Amstrad / Sam Coupé)",
+     ColourSpectrum},
+};
+
+constexpr CommandButton PointColourFileButtons[] = {
+    {"savePointColoursButton", "Write point colours &to file", SavePointColours},
+    {"loadPointColoursButton", "Read point colours &from file", LoadPointColours},
+};
+
+}  // namespace
+
+ColourCoderPage::ColourCoderPage(QWidget* parent) : Page(parent) {
   // Meanings and machine families side by side; the single wave encoding
   // buttons have the longest captions and take the whole width below.
   auto* grid = new QGridLayout(this);
   auto* meanings = new QVBoxLayout;
-  carrierToneColourButton = AddWideButton(meanings, this, "Colour pulses in range as carrier tone");
-  specialColourButton = AddWideButton(meanings, this, "Colour pulses in range with a special colour...");
-  gapColourButton = AddWideButton(meanings, this, "Colour pulses in range as gap");
-  syncColourButton = AddWideButton(meanings, this, "Colour pulses in range as a data start mark");
-  endMarkColourButton = AddWideButton(meanings, this, "Colour pulses in range as a data end mark");
-  sequenceOfPulsesColourButton = AddWideButton(meanings, this, "Colour pulses in range as a sequence of pulses");
-  zX81ColourButton = AddWideButton(meanings, this, "Colour pulses in range as a ZX81 standard file");
-  commodore64ColourButton =
-      AddWideButton(meanings, this, "Colour pulses in range as a Commodore VIC-20/64 standard file");
-  commodorePlus4ColourButton =
-      AddWideButton(meanings, this, "Colour pulses in range as a Commodore 16/Plus 4 standard file");
+  auto keep = [this](std::vector<QPushButton*> const& added) {
+    tapeButtons.insert(tapeButtons.end(), added.begin(), added.end());
+  };
+  keep(AddCommandButtons(meanings, this, MeaningButtons));
   meanings->addStretch(1);
   grid->addLayout(meanings, 0, 0);
 
   auto* kcs = new QGroupBox(QStringLiteral("Kansas City Standard derived encoding"), this);
-  auto* kcsColumn = new QVBoxLayout(kcs);
-  bBC1200ColourButton =
-      AddWideButton(kcsColumn, kcs, "Colour pulses in range as 1200 baud, 8N1 format.  (BBC / Electron)");
-  bBC300ColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as KCS.  (BBC 300 baud)");
-  atom300ColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as Atom 300 baud");
-  atom1200ColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as Atom 1200 baud");
-  mSXColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as 1200 baud, 8N2 format.  (MSX)");
-  evenParityColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as 1200 baud, 8E1 format");
-  oddParityColourButton = AddWideButton(kcsColumn, kcs, "Colour pulses in range as 1200 baud, 8O1 format");
+  keep(AddCommandButtons(new QVBoxLayout(kcs), kcs, KCSButtons));
   grid->addWidget(kcs, 0, 1);
 
   auto* singleWave = new QGroupBox(QStringLiteral("Single wave encoding"), this);
-  auto* singleWaveColumn = new QVBoxLayout(singleWave);
-  twoWaveData0To7CoupleButton = AddWideButton(singleWaveColumn, singleWave,
-      "Colour pulses in range with little endian order - bit 0 to bit 7.  (Dragon / Enterprise / Jupiter Ace)");
-  twoWaveData7To0CoupleButton = AddWideButton(singleWaveColumn, singleWave,
-      "Colour pulses in range with big endian order - bit 7 to bit 0.  (Spectrum / Amstrad / Sam Coupé)");
+  keep(AddCommandButtons(new QVBoxLayout(singleWave), singleWave, SingleWaveButtons));
   grid->addWidget(singleWave, 1, 0, 1, 2);
 
   auto* file = new QGroupBox(QStringLiteral("Write / read point colours"), this);
   auto* fileRow = new QHBoxLayout(file);
-  savePointColoursButton = AddWideButton(fileRow, file, "Write point colours &to file");
-  loadPointColoursButton = AddWideButton(fileRow, file, "Read point colours &from file");
-  pointColourFileLabel = MakeAlertLabel(QString(), file);
+  keep(AddCommandButtons(fileRow, file, PointColourFileButtons));
+  pointColourFileLabel = Named(MakeAlertLabel(QString(), file), "pointColourFileLabel");
   pointColourFileLabel->setVisible(false);
   fileRow->addWidget(pointColourFileLabel);
   fileRow->addStretch(1);
@@ -64,13 +87,15 @@ ColourCoderPage::ColourCoderPage(QWidget* parent) : QWidget(parent) {
   grid->setColumnStretch(1, 1);
 }
 
-std::vector<QPushButton*> ColourCoderPage::ColouringButtons() const {
-  return {carrierToneColourButton, specialColourButton,        gapColourButton,
-          syncColourButton,        endMarkColourButton,        sequenceOfPulsesColourButton,
-          zX81ColourButton,        commodore64ColourButton,    commodorePlus4ColourButton,
-          twoWaveData0To7CoupleButton, twoWaveData7To0CoupleButton, bBC1200ColourButton,
-          bBC300ColourButton,      atom300ColourButton,        atom1200ColourButton,
-          mSXColourButton,         evenParityColourButton,     oddParityColourButton};
+void ColourCoderPage::ShowPointColourStatus(QString const& status) {
+  pointColourFileLabel->setText(status);
+  pointColourFileLabel->setVisible(true);
+}
+
+void ColourCoderPage::HidePointColourStatus() { pointColourFileLabel->setVisible(false); }
+
+void ColourCoderPage::SetTapeControlsEnabled(bool enabled) {
+  for (QPushButton* button : tapeButtons) button->setEnabled(enabled);
 }
 
 }  // namespace MainWindow_ns

@@ -2,43 +2,30 @@
 // one computer family, and the point colours file.
 #pragma once
 
-#include <QWidget>
-
 #include <vector>
+
+#include "main_window/pages/page.h"
 
 class QLabel;
 class QPushButton;
 
 namespace MainWindow_ns {
 
-class ColourCoderPage : public QWidget {
+class ColourCoderPage : public Page {
+  Q_OBJECT
+
  public:
   explicit ColourCoderPage(QWidget* parent);
 
-  // Every colouring button of the page (18).
-  std::vector<QPushButton*> ColouringButtons() const;
+  // What the point colours file is doing ("SAVING COLOURS"), while it does.
+  void ShowPointColourStatus(QString const& status);
+  void HidePointColourStatus();
+  void SetTapeControlsEnabled(bool enabled) override;
 
-  QPushButton* carrierToneColourButton;
-  QPushButton* specialColourButton;
-  QPushButton* gapColourButton;
-  QPushButton* syncColourButton;
-  QPushButton* endMarkColourButton;
-  QPushButton* sequenceOfPulsesColourButton;
-  QPushButton* zX81ColourButton;
-  QPushButton* commodore64ColourButton;
-  QPushButton* commodorePlus4ColourButton;
-  QPushButton* twoWaveData0To7CoupleButton;
-  QPushButton* twoWaveData7To0CoupleButton;
-  QPushButton* bBC1200ColourButton;
-  QPushButton* bBC300ColourButton;
-  QPushButton* atom300ColourButton;
-  QPushButton* atom1200ColourButton;
-  QPushButton* mSXColourButton;
-  QPushButton* evenParityColourButton;
-  QPushButton* oddParityColourButton;
+ private:
+  // Every colouring button (18) and the two point colours file buttons.
+  std::vector<QPushButton*> tapeButtons;
   QLabel* pointColourFileLabel;
-  QPushButton* savePointColoursButton;
-  QPushButton* loadPointColoursButton;
 };
 
 }  // namespace MainWindow_ns

@@ -21,12 +21,12 @@ constexpr char const* LowFilterStart = "1000";
 
 }  // namespace
 
-CSWCreatorPage::CSWCreatorPage(QWidget* parent) : QWidget(parent) {
+CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  highFrequencyMaskEdit = MakeNumberBox(FrequencyMask, this);
+  highFrequencyMaskEdit = Named(MakeNumberBox(FrequencyMask, this), "highFrequencyMaskEdit");
   highFrequencyMaskEdit->setText(QString::fromLatin1(HighFilterStart));
-  lowFrequencyMaskEdit = MakeNumberBox(FrequencyMask, this);
+  lowFrequencyMaskEdit = Named(MakeNumberBox(FrequencyMask, this), "lowFrequencyMaskEdit");
   lowFrequencyMaskEdit->setText(QString::fromLatin1(LowFilterStart));
   form->addRow(QStringLiteral("High frequency filter:"), highFrequencyMaskEdit);
   form->addRow(QStringLiteral("Low frequency filter:"), lowFrequencyMaskEdit);
@@ -37,12 +37,13 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : QWidget(parent) {
       this));
 
   auto* signatureForm = new QFormLayout;
-  signatureEdit = new QLineEdit(this);
+  signatureEdit = Named(new QLineEdit(this), "signatureEdit");
   signatureEdit->setMaxLength(LongestSignature);
   signatureForm->addRow(QStringLiteral("Creator's signature for files;"), signatureEdit);
   column->addLayout(signatureForm);
 
-  removePhaseShiftCheckBox = new QCheckBox(QStringLiteral("Remove Phase Shift"), this);
+  removePhaseShiftCheckBox =
+      Named(new QCheckBox(QStringLiteral("Remove Phase Shift"), this), "removePhaseShiftCheckBox");
   column->addWidget(removePhaseShiftCheckBox);
   column->addWidget(MakeNote(QStringLiteral("WAV files should have been lowpass filtered as described in the how to "
                                             "record document if removing phase shift."),
@@ -55,17 +56,49 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : QWidget(parent) {
                      "waves.  It may be that all of these amplifiers apply a +90 degree shift so the size of the shift "
                      "removed is set to -90.  "),
       this));
-  openWAVFilesButton = MakeButton(QStringLiteral("&Select and convert WAV files..."), this);
+  openWAVFilesButton =
+      Named(MakeButton(QStringLiteral("&Select and convert WAV files..."), this), "openWAVFilesButton");
+  Runs(openWAVFilesButton, Commands_ns::OpenWAVFiles);
   column->addWidget(openWAVFilesButton, 0, Qt::AlignLeft);
-  removingPhaseShiftLabel = MakeAlertLabel(QStringLiteral("REMOVING PHASE SHIFT"), this);
+  removingPhaseShiftLabel =
+      Named(MakeAlertLabel(QStringLiteral("REMOVING PHASE SHIFT"), this), "removingPhaseShiftLabel");
   removingPhaseShiftLabel->setVisible(false);
   column->addWidget(removingPhaseShiftLabel);
-  pSKProgressBar = new QProgressBar(this);
+  pSKProgressBar = Named(new QProgressBar(this), "pSKProgressBar");
   pSKProgressBar->setRange(0, 100);
   pSKProgressBar->setValue(0);
   pSKProgressBar->setVisible(false);
   column->addWidget(pSKProgressBar);
   column->addStretch(1);
+}
+
+std::int64_t CSWCreatorPage::LowFrequency() const { return NumberInBox(*lowFrequencyMaskEdit); }
+
+std::int64_t CSWCreatorPage::HighFrequency() const { return NumberInBox(*highFrequencyMaskEdit); }
+
+QString CSWCreatorPage::Signature() const { return signatureEdit->text(); }
+
+void CSWCreatorPage::SetSignature(QString const& signature) { signatureEdit->setText(signature); }
+
+bool CSWCreatorPage::RemovesPhaseShift() const { return removePhaseShiftCheckBox->isChecked(); }
+
+void CSWCreatorPage::SetRemovesPhaseShift(bool remove) { removePhaseShiftCheckBox->setChecked(remove); }
+
+void CSWCreatorPage::ShowPhaseShiftProgress() {
+  pSKProgressBar->setVisible(true);
+  removingPhaseShiftLabel->setVisible(true);
+}
+
+void CSWCreatorPage::StepPhaseShiftProgress() {
+  QProgressBar& bar = *pSKProgressBar;
+  bar.setValue(bar.value() >= bar.maximum() ? bar.minimum() : bar.value() + 1);
+  bar.repaint();
+}
+
+void CSWCreatorPage::HidePhaseShiftProgress() {
+  removingPhaseShiftLabel->setVisible(false);
+  pSKProgressBar->setValue(0);
+  pSKProgressBar->setVisible(false);
 }
 
 }  // namespace MainWindow_ns

@@ -28,12 +28,13 @@ constexpr std::array<SummaryLine, 10> SummaryLines{{{4, "Pulses:"},
                                                      {10, "Machine type:"},
                                                      {11, "Video standard:"}}};
 constexpr int PolarityIndex = 5;
+constexpr int PathIndex = 0;
 
 }  // namespace
 
-FileSummaryPage::FileSummaryPage(QWidget* parent) : QWidget(parent) {
+FileSummaryPage::FileSummaryPage(QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
-  inputFileMemo = new QPlainTextEdit(this);
+  inputFileMemo = Named(new QPlainTextEdit(this), "inputFileMemo");
   inputFileMemo->setReadOnly(true);
   QFont bold = inputFileMemo->font();
   bold.setBold(true);
@@ -46,24 +47,38 @@ FileSummaryPage::FileSummaryPage(QWidget* parent) : QWidget(parent) {
   for (std::size_t row = 0; row < SummaryLines.size(); ++row) {
     auto& pair = pairs[static_cast<std::size_t>(SummaryLines[row].index)];
     pair.caption = new QLabel(QString::fromUtf8(SummaryLines[row].caption), this);
+    pair.caption->setObjectName(QStringLiteral("summaryCaption%1").arg(SummaryLines[row].index));
     pair.value = new QLabel(this);
+    pair.value->setObjectName(QStringLiteral("summaryValue%1").arg(SummaryLines[row].index));
     pair.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(pair.caption, static_cast<int>(row), 0);
     grid->addWidget(pair.value, static_cast<int>(row), 1);
   }
   grid->setColumnStretch(1, 1);
   column->addLayout(grid);
-  polarityLabel = new QLabel(this);
+  polarityLabel = Named(new QLabel(this), "polarityLabel");
   pairs[PolarityIndex].value = polarityLabel;
   column->addWidget(polarityLabel);
-  obsoleteInformationLabel =
-      MakeAlertLabel(QStringLiteral("Phase shift information made by withdrawn release 20 of Taprolux detected!"), this);
+  obsoleteInformationLabel = Named(
+      MakeAlertLabel(QStringLiteral("Phase shift information made by withdrawn release 20 of Taprolux detected!"), this),
+      "obsoleteInformationLabel");
   column->addWidget(obsoleteInformationLabel);
   column->addStretch(1);
   Clear();
 }
 
 FileSummaryPage::Pair const& FileSummaryPage::PairOf(int index) const { return pairs.at(static_cast<std::size_t>(index)); }
+
+void FileSummaryPage::ShowFileInfo(QStringList const& texts, bool obsoleteInformation) {
+  obsoleteInformationLabel->setVisible(obsoleteInformation);
+  ShowPath(texts.value(PathIndex));
+  for (int index = 1; index < TextCount; ++index) ShowText(index, texts.value(index));
+}
+
+QString FileSummaryPage::Text(int index) const {
+  QLabel const* value = PairOf(index).value;
+  return value != nullptr ? value->text() : QString();
+}
 
 void FileSummaryPage::ShowPath(QString const& path) {
   // One line per folder, each ending with its separator, the name last.

@@ -2,9 +2,10 @@
 // through it (pages, pulse numbers, times, samples).
 #pragma once
 
-#include <QWidget>
+#include <cstdint>
 
 #include "charts/bar_chart.h"
+#include "main_window/pages/page.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,9 +13,42 @@ class QPushButton;
 
 namespace MainWindow_ns {
 
-class PulsesChartPage : public QWidget {
+class PulsesChartPage : public Page {
+  Q_OBJECT
+
  public:
   PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QWidget* parent);
+
+  // The chart: its page (from 1), moving to a page (which reports
+  // pageChanged) and following its series.
+  std::int64_t CurrentPage() const;
+  void ShowPage(std::int64_t page);
+  void SeriesChanged();
+  // Shows the chart with this top of the length axis.
+  void ShowChart(double axisMaximum);
+  // An emptied series on page 1, without reporting the page change.
+  void ResetChart();
+  // The time before the page's first point, shown inside the chart.
+  void ShowTime(double seconds);
+  void ClearTime();
+
+  // The "Go to" boxes: what they hold, and back to their start texts
+  // without reporting the change.
+  enum GoToBox { PulseBox, SecondsBox, SampleBox };
+  std::int64_t EnteredNumber(GoToBox box) const;
+  double EnteredSeconds() const;
+  void ResetBox(GoToBox box);
+  void SetTapeControlsEnabled(bool enabled) override;
+
+ signals:
+  void pageChanged();
+  void barClicked(std::int64_t bar, Qt::MouseButton button);
+  void goToPulseRequested();
+  void boxEdited(MainWindow_ns::PulsesChartPage::GoToBox box);
+
+ private:
+  void ConnectPaging();
+  QLineEdit& Box(GoToBox box) const;
 
   Charts_ns::BarChart* pulsesChart;
   QLabel* timeLabel;  // inside the chart: the time before the page's first point

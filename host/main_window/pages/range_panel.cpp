@@ -7,10 +7,16 @@
 
 #include "main_window/number_boxes.h"
 #include "main_window/widget_helpers.h"
+#include "texts/number_texts.h"
 
 namespace MainWindow_ns {
 
 namespace {
+
+using Texts_ns::ShortestDecimal;
+using Texts_ns::WholeNumberText;
+
+QString const NotARange = QStringLiteral("Not a range");
 
 QLabel* AddFigure(QGridLayout* grid, int row, int column, QString const& caption, QWidget* parent) {
   grid->addWidget(new QLabel(caption, parent), row, column, Qt::AlignRight);
@@ -32,21 +38,63 @@ QLineEdit* AddPointBox(QGridLayout* grid, int row, QString const& caption, QWidg
 
 }  // namespace
 
-RangePanel::RangePanel(QWidget* parent) : QFrame(parent) {
+RangePanel::RangePanel(QWidget* parent) : Page(parent) {
   setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 4, 8, 4);
   grid->setVerticalSpacing(2);
-  firstEdit = AddPointBox(grid, 0, QStringLiteral("&First point:"), this);
-  lastEdit = AddPointBox(grid, 1, QStringLiteral("&Last point:"), this);
-  makeFirstLastPlus1Button = MakeButton(QStringLiteral("&Make this last plus 1"), this);
+  firstEdit = Named(AddPointBox(grid, 0, QStringLiteral("&First point:"), this), "firstEdit");
+  lastEdit = Named(AddPointBox(grid, 1, QStringLiteral("&Last point:"), this), "lastEdit");
+  makeFirstLastPlus1Button =
+      Named(MakeButton(QStringLiteral("&Make this last plus 1"), this), "makeFirstLastPlus1Button");
   grid->addWidget(makeFirstLastPlus1Button, 2, 0, 1, 2);
-  totalPulsesInRangeLabel = AddFigure(grid, 0, 2, QStringLiteral("Total pulses in range:"), this);
-  totalWavesInRangeLabel = AddFigure(grid, 1, 2, QStringLiteral("Total waves in range:"), this);
-  totalBytesLabel = AddFigure(grid, 2, 2, QStringLiteral("Total 'single wave encoding' bytes in range:"), this);
-  secondsInRangeLabel = AddFigure(grid, 0, 4, QStringLiteral("Time span in seconds:"), this);
-  samplesInRangeLabel = AddFigure(grid, 1, 4, QStringLiteral("Time span in samples:"), this);
+  totalPulsesInRangeLabel = Named(AddFigure(grid, 0, 2, QStringLiteral("Total pulses in range:"), this),
+                                  "totalPulsesInRangeLabel");
+  totalWavesInRangeLabel =
+      Named(AddFigure(grid, 1, 2, QStringLiteral("Total waves in range:"), this), "totalWavesInRangeLabel");
+  totalBytesLabel = Named(
+      AddFigure(grid, 2, 2, QStringLiteral("Total 'single wave encoding' bytes in range:"), this), "totalBytesLabel");
+  secondsInRangeLabel =
+      Named(AddFigure(grid, 0, 4, QStringLiteral("Time span in seconds:"), this), "secondsInRangeLabel");
+  samplesInRangeLabel =
+      Named(AddFigure(grid, 1, 4, QStringLiteral("Time span in samples:"), this), "samplesInRangeLabel");
   grid->setColumnStretch(5, 1);
+
+  connect(firstEdit, &QLineEdit::textChanged, this, [this] { emit pointEdited(First); });
+  connect(lastEdit, &QLineEdit::textChanged, this, [this] { emit pointEdited(Last); });
+  connect(makeFirstLastPlus1Button, &QPushButton::clicked, this, [this] { SetPoint(First, Point(Last) + 1); });
+}
+
+QLineEdit& RangePanel::Box(End end) const { return end == First ? *firstEdit : *lastEdit; }
+
+::PulseRange RangePanel::Selected() const { return {Point(First), Point(Last) + 1}; }
+
+std::int64_t RangePanel::Point(End end) const { return NumberInBox(Box(end)); }
+
+void RangePanel::SetPoint(End end, std::int64_t point) { Box(end).setText(PaddedPoint(point)); }
+
+void RangePanel::ResetPoint(End end) { SetTextQuietly(Box(end), QString::fromLatin1(PointMask.startText)); }
+
+void RangePanel::ShowFigures(std::int64_t pulses, double seconds, std::int64_t samples) {
+  totalPulsesInRangeLabel->setText(WholeNumberText(pulses));
+  totalWavesInRangeLabel->setText(ShortestDecimal(static_cast<double>(pulses) * 0.5));
+  // One byte of single wave encoding is 8 waves, 16 pulses.
+  totalBytesLabel->setText(ShortestDecimal(static_cast<double>(pulses) * 0.0625));
+  secondsInRangeLabel->setText(ShortestDecimal(seconds));
+  samplesInRangeLabel->setText(WholeNumberText(samples));
+}
+
+void RangePanel::ClearFigures() {
+  totalBytesLabel->clear();
+  secondsInRangeLabel->clear();
+  samplesInRangeLabel->clear();
+  totalPulsesInRangeLabel->setText(NotARange);
+  totalWavesInRangeLabel->setText(NotARange);
+}
+
+void RangePanel::SetTapeControlsEnabled(bool enabled) {
+  for (QWidget* control : std::initializer_list<QWidget*>{makeFirstLastPlus1Button, firstEdit, lastEdit})
+    control->setEnabled(enabled);
 }
 
 }  // namespace MainWindow_ns

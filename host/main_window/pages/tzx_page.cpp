@@ -13,7 +13,33 @@ namespace MainWindow_ns {
 
 namespace {
 
+using namespace Commands_ns;
+
 constexpr int LongestTextDescription = 255;
+
+constexpr CommandButton OpenButton{"tZXOpenBitBtn", "Create new TZX file or open existing TZX file...", TZXFileOpen};
+constexpr CommandButton CloseButton{"tZXCloseFileBitBtn", "Close TZX file", TZXFileClose};
+constexpr CommandButton TextDescriptionButton{"tZXTextDescriptionButton", "Append this text description:",
+                                              TZXTextDescription};
+constexpr CommandButton StopButtons[] = {
+    {"tZXStopTheTapeButton", "Append a \"Stop the tape\" command", TZXStopTheTape},
+    {"tZXStop48KButton", "Append a \"Stop the tape if in 48K mode\" command", TZXStop48K},
+};
+constexpr CommandButton LevelButtons[] = {
+    {"tZXAppendAHighSignalLevelButton", "Append a high signal level", TZXHighSignalLevel},
+    {"tZXAppendALowSignalLevelButton", "Append a low signal level", TZXLowSignalLevel},
+};
+constexpr CommandButton RangeBlockButtons[] = {
+    {"tZXBigEndianPureDataButton",
+     "Append selected pure data and optional trailing gap.  (Big endian - bit 7 to bit 0)", TZXBigEndianPureData},
+    {"tZXLittleEndianPureDataButton",
+     "Append selected pure data and optional trailing gap.  (Little endian - bit 0 to bit 7)", TZXLittleEndianPureData},
+    {"tZXBlock11Button",
+     "Append selected file (carrier tone - data start mark wave - data - optional trailing gap)", TZXBlock11},
+    {"tZXSequenceOfPulsesButton", "Append selected sequence of pulses", TZXSequenceOfPulses},
+    {"tZXPureToneButton", "Append selected carrier tone", TZXPureTone},
+    {"tZXGapButton", "Append selected gap", TZXGap},
+};
 
 void Colour(QPushButton* button, Qt::GlobalColor colour) {
   QPalette palette = button->palette();
@@ -23,30 +49,30 @@ void Colour(QPushButton* button, Qt::GlobalColor colour) {
 
 }  // namespace
 
-TZXPage::TZXPage(QWidget* parent) : QWidget(parent) {
+TZXPage::TZXPage(QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
   auto* file = new QHBoxLayout;
-  tZXOpenBitBtn = AddWideButton(file, this, "Create new TZX file or open existing TZX file...");
-  tZXCloseFileBitBtn = AddWideButton(file, this, "Close TZX file");
+  tZXOpenBitBtn = AddCommandButtons(file, this, {&OpenButton, 1}).front();
+  tZXCloseFileBitBtn = AddCommandButtons(file, this, {&CloseButton, 1}).front();
   Colour(tZXOpenBitBtn, Qt::darkGreen);
   Colour(tZXCloseFileBitBtn, Qt::red);
   file->addStretch(1);
   column->addLayout(file);
 
   auto* text = new QHBoxLayout;
-  tZXTextDescriptionButton = AddWideButton(text, this, "Append this text description:");
-  tZXTextDescriptionEdit = new QLineEdit(this);
+  simpleBlockControls.push_back(AddCommandButtons(text, this, {&TextDescriptionButton, 1}).front());
+  tZXTextDescriptionEdit = Named(new QLineEdit(this), "tZXTextDescriptionEdit");
   tZXTextDescriptionEdit->setMaxLength(LongestTextDescription);
   text->addWidget(tZXTextDescriptionEdit, 1);
+  simpleBlockControls.push_back(tZXTextDescriptionEdit);
   column->addLayout(text);
 
   auto* simple = new QHBoxLayout;
   auto* stops = new QVBoxLayout;
-  tZXStopTheTapeButton = AddWideButton(stops, this, "Append a \"Stop the tape\" command");
-  tZXStop48KButton = AddWideButton(stops, this, "Append a \"Stop the tape if in 48K mode\" command");
   auto* levels = new QVBoxLayout;
-  tZXAppendAHighSignalLevelButton = AddWideButton(levels, this, "Append a high signal level");
-  tZXAppendALowSignalLevelButton = AddWideButton(levels, this, "Append a low signal level");
+  for (auto const& [layout, buttons] : {std::pair{stops, std::span<CommandButton const>(StopButtons)},
+                                        std::pair{levels, std::span<CommandButton const>(LevelButtons)}})
+    for (QPushButton* button : AddCommandButtons(layout, this, buttons)) simpleBlockControls.push_back(button);
   simple->addLayout(stops);
   simple->addLayout(levels);
   simple->addStretch(1);
@@ -57,44 +83,37 @@ TZXPage::TZXPage(QWidget* parent) : QWidget(parent) {
   rangeColumn->addWidget(MakeNote(QStringLiteral("Pulse colour coding must be done before using these buttons.  The data "
                                                  "may finish with an incomplete byte and there may be a trailing gap."),
                                   ranges));
-  tZXBigEndianPureDataButton =
-      AddWideButton(rangeColumn, ranges, "Append selected pure data and optional trailing gap.  (Big endian - bit 7 to bit 0)");
-  tZXLittleEndianPureDataButton =
-      AddWideButton(rangeColumn, ranges, "Append selected pure data and optional trailing gap.  (Little endian - bit 0 to bit 7)");
-  tZXBlock11Button =
-      AddWideButton(rangeColumn, ranges, "Append selected file (carrier tone - data start mark wave - data - optional trailing gap)");
-  tZXSequenceOfPulsesButton = AddWideButton(rangeColumn, ranges, "Append selected sequence of pulses");
-  tZXPureToneButton = AddWideButton(rangeColumn, ranges, "Append selected carrier tone");
-  tZXGapButton = AddWideButton(rangeColumn, ranges, "Append selected gap");
+  rangeButtons = AddCommandButtons(rangeColumn, ranges, RangeBlockButtons);
   column->addWidget(ranges);
   column->addStretch(1);
   ShowClosedState();
 }
 
-std::vector<QPushButton*> TZXPage::RangeButtons() const {
-  return {tZXSequenceOfPulsesButton, tZXBigEndianPureDataButton, tZXLittleEndianPureDataButton,
-          tZXBlock11Button,          tZXPureToneButton,          tZXGapButton};
-}
+QString TZXPage::TextDescription() const { return tZXTextDescriptionEdit->text(); }
 
-std::vector<QWidget*> TZXPage::SimpleBlockControls() const {
-  return {tZXTextDescriptionButton, tZXTextDescriptionEdit, tZXStopTheTapeButton,
-          tZXStop48KButton,         tZXAppendAHighSignalLevelButton, tZXAppendALowSignalLevelButton};
-}
+bool TZXPage::IsFileOpen() const { return tZXCloseFileBitBtn->isEnabled(); }
 
 void TZXPage::ShowOpenState(bool tapeLoaded) {
   tZXOpenBitBtn->setEnabled(false);
-  for (QWidget* control : SimpleBlockControls()) control->setEnabled(true);
-  for (QPushButton* button : RangeButtons()) button->setEnabled(tapeLoaded);
+  for (QWidget* control : simpleBlockControls) control->setEnabled(true);
+  for (QPushButton* button : rangeButtons) button->setEnabled(tapeLoaded);
   tZXCloseFileBitBtn->setEnabled(true);
   tZXCloseFileBitBtn->setFocus();
 }
 
 void TZXPage::ShowClosedState() {
   tZXCloseFileBitBtn->setEnabled(false);
-  for (QPushButton* button : RangeButtons()) button->setEnabled(false);
-  for (QWidget* control : SimpleBlockControls()) control->setEnabled(false);
+  for (QPushButton* button : rangeButtons) button->setEnabled(false);
+  for (QWidget* control : simpleBlockControls) control->setEnabled(false);
   tZXOpenBitBtn->setEnabled(true);
-  tZXOpenBitBtn->setFocus();
+  FocusOpenButton();
+}
+
+void TZXPage::FocusOpenButton() { tZXOpenBitBtn->setFocus(); }
+
+void TZXPage::SetTapeControlsEnabled(bool enabled) {
+  if (!enabled || !IsFileOpen()) return;
+  for (QPushButton* button : rangeButtons) button->setEnabled(true);
 }
 
 }  // namespace MainWindow_ns

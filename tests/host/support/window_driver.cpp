@@ -1,9 +1,11 @@
 #include "window_driver.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,7 +20,7 @@ TemporarySettings::TemporarySettings() {
 
 std::unique_ptr<MainWindow_ns::MainWindow> WindowWithoutEngine() {
   auto window = std::make_unique<MainWindow_ns::MainWindow>(MainWindow_ns::WindowOptions{{}, TAPROCORE_LIBRARY_PATH});
-  window->initialTriggerTimer->stop();
+  Find<QTimer>(*window, "initialTriggerTimer")->stop();
   window->show();
   // Repaints during a load reach the screen only once the window is shown.
   if (!QTest::qWaitForWindowExposed(window.get())) qFatal("The window was never shown");
@@ -30,7 +32,7 @@ std::unique_ptr<MainWindow_ns::MainWindow> WindowWithEngine(std::vector<std::str
       std::make_unique<MainWindow_ns::MainWindow>(MainWindow_ns::WindowOptions{std::move(arguments), TAPROCORE_LIBRARY_PATH});
   window->show();
   // The start-up command ends by enabling "Open file...".
-  if (!QTest::qWaitFor([&] { return window->openCSWOrTAPFileButton->isEnabled(); }, 20000))
+  if (!QTest::qWaitFor([&] { return Button(*window, "openCSWOrTAPFileButton")->isEnabled(); }, 20000))
     qFatal("The window did not finish starting");
   return window;
 }
@@ -45,6 +47,16 @@ void SendTapeThroughCallbacks(std::vector<std::int64_t> const& pulses, std::stri
   QVERIFY(UISetNewFileInfo(texts, false) == nullptr);
   UIStartDataLoading();
   for (std::int64_t const pulse : pulses) QVERIFY(UIEnterValueInChart(pulse) == nullptr);
+}
+
+QPushButton* Button(QObject const& owner, char const* name) { return Find<QPushButton>(owner, name); }
+QLineEdit* Box(QObject const& owner, char const* name) { return Find<QLineEdit>(owner, name); }
+QLabel* Label(QObject const& owner, char const* name) { return Find<QLabel>(owner, name); }
+
+QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window) { return Find<QTabWidget>(window, "mainPageControl"); }
+
+Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window) {
+  return Find<Charts_ns::BarChart>(window.PulsesPage(), "pulsesChart");
 }
 
 void Click(QAbstractButton* button) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,10 @@
 #include "modal_responder.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace HostTest_ns {
 
@@ -35,6 +39,21 @@ std::unique_ptr<MainWindow_ns::MainWindow> WindowWithEngine(std::vector<std::str
 
 // What the engine sends for an opened tape: the summary, then each pulse.
 void SendTapeThroughCallbacks(std::vector<std::int64_t> const& pulses, std::string const& path = "/tapes/game.csw");
+
+// A control of the window, found by its name under owner (the window or
+// one of its pages). A missing control ends the test run: its name is wrong.
+template <typename Control>
+Control* Find(QObject const& owner, char const* name) {
+  auto* control = owner.findChild<Control*>(QLatin1String(name));
+  if (control == nullptr) qFatal("There is no control named %s", name);
+  return control;
+}
+QPushButton* Button(QObject const& owner, char const* name);
+QLineEdit* Box(QObject const& owner, char const* name);
+QLabel* Label(QObject const& owner, char const* name);
+// The tabs of the window's pages, and the chart of the pulses.
+QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window);
+Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window);
 
 void Click(QAbstractButton* button);
 // Selects the box's text and types over it.
