@@ -40,7 +40,8 @@ int Run(char const* name, EncodedTape const& tape, Decoder decoder) {
 int main() {
   TestHost_ns::TheEngine();
   // 16 pulses a byte; about 30 a byte at 1200 baud.
-  return Run("Spectrum", EncodeSpectrumBlock(SomeBytes(62'500), 44100.0), &TestHost_ns::Engine::PulseColourSetterCouplePulsesSpectrum) +
+  return Run("Spectrum", EncodeSpectrumBlock(SomeBytes(62'500), 44100.0),
+             &TestHost_ns::Engine::PulseColourSetterCouplePulsesSpectrum) +
          Run("BBC 1200", EncodeKCSBytes(SomeBytes(33'400), 44100.0, BBC1200Format),
              &TestHost_ns::Engine::PulseColourSetterCouplePulsesBBC1200);
 }

@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "taprocore.h"
 #include "tape_generator.h"
+#include "taprocore.h"
 
 namespace {
 

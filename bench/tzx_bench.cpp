@@ -51,7 +51,7 @@ int main() {
   auto const pulses = static_cast<double>(whole.End - whole.Start);
   std::printf("Turbo block of %lld bytes: %.0f pulses in %.3f s, %.1f ns per pulse\n",
               static_cast<long long>(tape.data.size() / 16), pulses, seconds, seconds * 1e9 / pulses);
-  std::printf("Host calls: %zu (%zu colour reads, %.4f per pulse)\n", host.calls.size(),
-              host.pointColourReads.size(), static_cast<double>(host.pointColourReads.size()) / pulses);
+  std::printf("Host calls: %zu (%zu colour reads, %.4f per pulse)\n", host.calls.size(), host.pointColourReads.size(),
+              static_cast<double>(host.pointColourReads.size()) / pulses);
   return 0;
 }

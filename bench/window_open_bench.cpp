@@ -43,7 +43,8 @@ class FirstPaint : public QObject {
  public:
   explicit FirstPaint(MainWindow_ns::MainWindow& window) : window(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && window.Pulses().Count() > 0 && paintedAt < 0) paintedAt = clock.nsecsElapsed();
+    if (event->type() == QEvent::Paint && window.Pulses().Count() > 0 && paintedAt < 0)
+      paintedAt = clock.nsecsElapsed();
     return QObject::eventFilter(watched, event);
   }
   MainWindow_ns::MainWindow& window;

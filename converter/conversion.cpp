@@ -29,7 +29,8 @@ void CheckFilterValues(ConversionRequest const& request, std::uint32_t samplingR
 
 // Writing the output over the input would destroy the recording half-way.
 void CheckOutputIsNotInput(std::string const& wavPath, std::string const& outputPath) {
-  struct stat input {}, output {};
+  struct stat input {
+  }, output{};
   if (stat(wavPath.c_str(), &input) == 0 && stat(outputPath.c_str(), &output) == 0 && input.st_dev == output.st_dev &&
       input.st_ino == output.st_ino)
     throw std::runtime_error("The output " + outputPath + " would replace the input file");

@@ -51,7 +51,8 @@ using namespace Private_ns;
 CompletedOnlyOutputFile::CompletedOnlyOutputFile(std::string path)
     : finalPath(std::move(path)), temporaryPath(finalPath + ".partial-XXXXXX") {
   int const descriptor = mkstemp(temporaryPath.data());
-  if (descriptor < 0) throw std::runtime_error("Could not create a file beside " + finalPath + ": " + std::strerror(errno));
+  if (descriptor < 0)
+    throw std::runtime_error("Could not create a file beside " + finalPath + ": " + std::strerror(errno));
   GiveUsualPermissions(descriptor);
   RemoveOnSignal(temporaryPath);
   stream = fdopen(descriptor, "wb");

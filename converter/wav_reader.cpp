@@ -153,7 +153,8 @@ namespace {
 using namespace Private_ns;
 
 void ReadExactly(std::FILE* file, void* into, std::size_t size, char const* what) {
-  if (std::fread(into, 1, size, file) != size) throw std::runtime_error(std::string("The WAV file ends inside ") + what);
+  if (std::fread(into, 1, size, file) != size)
+    throw std::runtime_error(std::string("The WAV file ends inside ") + what);
 }
 
 std::uint64_t FileSize(std::FILE* file) {

@@ -47,8 +47,8 @@ extern "C" {
 
 /* A half-open range of points: Start up to End - 1. */
 typedef struct PulseRange {
-    int64_t Start;
-    int64_t End;
+  int64_t Start;
+  int64_t End;
 } PulseRange;
 
 /* Kind of tape file held by the engine. */
@@ -60,61 +60,61 @@ typedef uint8_t WaveCategory;
 enum { ShortWaveCategory = 0, MediumWaveCategory = 1, LongWaveCategory = 2 };
 
 typedef struct FileOpeningResult {
-    TapeFileKind fileKind;
-    const char* errorMessage; /* null on success */
+  TapeFileKind fileKind;
+  const char* errorMessage; /* null on success */
 } FileOpeningResult;
 
 typedef struct PointSearchResult {
-    int64_t point;
-    const char* errorMessage; /* null on success */
+  int64_t point;
+  const char* errorMessage; /* null on success */
 } PointSearchResult;
 
 typedef struct SecondsAndSamples {
-    double seconds;
-    int64_t samples;
+  double seconds;
+  int64_t samples;
 } SecondsAndSamples;
 
 /* The figures of one wave class. */
 typedef struct MeanWavelengthInfo {
-    double samples;        /* mean wavelength in samples */
-    int16_t pulseTStates;  /* half a wave in 3.5 MHz T-states, rounded */
-    int16_t waveTStates;   /* a whole wave in T-states, rounded */
-    double frequency;      /* Hz */
-    int64_t quantity;      /* number of waves in the class */
+  double samples;       /* mean wavelength in samples */
+  int16_t pulseTStates; /* half a wave in 3.5 MHz T-states, rounded */
+  int16_t waveTStates;  /* a whole wave in T-states, rounded */
+  double frequency;     /* Hz */
+  int64_t quantity;     /* number of waves in the class */
 } MeanWavelengthInfo;
 
 typedef struct MeanUnaryWavelengthResult {
-    double baudRate1200;   /* 1200-scale baud rate ("Acorn/MSX") */
-    double baudRateKCS;    /* KCS baud rate */
-    MeanWavelengthInfo wave;
-    const char* errorMessage;
+  double baudRate1200; /* 1200-scale baud rate ("Acorn/MSX") */
+  double baudRateKCS;  /* KCS baud rate */
+  MeanWavelengthInfo wave;
+  const char* errorMessage;
 } MeanUnaryWavelengthResult;
 
 typedef struct MeanBinaryWavelengthsResult {
-    double baudRate1200;
-    double baudRateKCS;
-    MeanWavelengthInfo longWave;
-    MeanWavelengthInfo shortWave;
-    const char* errorMessage;
+  double baudRate1200;
+  double baudRateKCS;
+  MeanWavelengthInfo longWave;
+  MeanWavelengthInfo shortWave;
+  const char* errorMessage;
 } MeanBinaryWavelengthsResult;
 
 typedef struct MeanTernaryWavelengthsResult {
-    MeanWavelengthInfo longWave;
-    MeanWavelengthInfo mediumWave;
-    MeanWavelengthInfo shortWave;
-    const char* errorMessage;
+  MeanWavelengthInfo longWave;
+  MeanWavelengthInfo mediumWave;
+  MeanWavelengthInfo shortWave;
+  const char* errorMessage;
 } MeanTernaryWavelengthsResult;
 
 /* One run of equally coloured consecutive points. Colours are 0x00BBGGRR. */
 typedef struct ColourAndLengthOfRun {
-    int32_t colour;
-    int64_t quantity;
+  int32_t colour;
+  int64_t quantity;
 } ColourAndLengthOfRun;
 
 /* The runs of a colour run container, lent to the host for one call. */
 typedef struct ColourRunsView {
-    const ColourAndLengthOfRun* runs;
-    int64_t count;
+  const ColourAndLengthOfRun* runs;
+  int64_t count;
 } ColourRunsView;
 
 /* ------------------------------------------------------------------ */
@@ -130,8 +130,7 @@ typedef int32_t (*UIPointColourFunction)(int64_t point);
 typedef void (*UISetColourToPointsFunction)(const PulseRange* range, int32_t colour);
 typedef void (*UISetColourSequenceToPointsFunction)(int64_t firstPoint, const ColourRunsView* runs);
 /* The three that return text return null on success, else why they refused. */
-typedef const char* (*UIEnterValueOnMeanValuesChartFunction)(int64_t wavelength, int32_t count,
-                                                             WaveCategory category);
+typedef const char* (*UIEnterValueOnMeanValuesChartFunction)(int64_t wavelength, int32_t count, WaveCategory category);
 typedef const char* (*UISetNewFileInfoFunction)(const char* const* texts, bool obsoleteInformation);
 typedef const char* (*UIEnterValueInChartFunction)(int64_t pulseLength);
 /* Optional twelfth callback: shows a message box raised inside the engine. */
@@ -148,12 +147,10 @@ TAPROCORE_API void UIStepProgressBar(void) TAPROCORE_NOEXCEPT;
 TAPROCORE_API void UIStartDataLoading(void) TAPROCORE_NOEXCEPT;
 TAPROCORE_API int32_t UIPointColour(int64_t point) TAPROCORE_NOEXCEPT;
 TAPROCORE_API void UISetColourToPoints(const PulseRange* range, int32_t colour) TAPROCORE_NOEXCEPT;
-TAPROCORE_API void UISetColourSequenceToPoints(int64_t firstPoint,
-                                               const ColourRunsView* runs) TAPROCORE_NOEXCEPT;
+TAPROCORE_API void UISetColourSequenceToPoints(int64_t firstPoint, const ColourRunsView* runs) TAPROCORE_NOEXCEPT;
 TAPROCORE_API const char* UIEnterValueOnMeanValuesChart(int64_t wavelength, int32_t count,
                                                         WaveCategory category) TAPROCORE_NOEXCEPT;
-TAPROCORE_API const char* UISetNewFileInfo(const char* const* texts,
-                                           bool obsoleteInformation) TAPROCORE_NOEXCEPT;
+TAPROCORE_API const char* UISetNewFileInfo(const char* const* texts, bool obsoleteInformation) TAPROCORE_NOEXCEPT;
 TAPROCORE_API const char* UIEnterValueInChart(int64_t pulseLength) TAPROCORE_NOEXCEPT;
 TAPROCORE_API void UIShowMessage(const char* text) TAPROCORE_NOEXCEPT;
 
@@ -168,7 +165,7 @@ TAPROCORE_API void UIShowMessage(const char* text) TAPROCORE_NOEXCEPT;
  *     const char* PulseColourSetterCouplePulsesSpectrum(const PulseRange* range);
  * and the time queries, which have no failure channel, are noexcept in C++. */
 #define TAPROCORE_DECLARE_EXPORT(ReturnType, name, parameters, arguments, failure) \
-    TAPROCORE_API ReturnType name parameters failure;
+  TAPROCORE_API ReturnType name parameters failure;
 TAPROCORE_FOR_EACH_EXPORT(TAPROCORE_DECLARE_EXPORT)
 #undef TAPROCORE_DECLARE_EXPORT
 

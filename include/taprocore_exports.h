@@ -33,11 +33,11 @@
 #ifndef TAPROCORE_EXPORTS_H
 #define TAPROCORE_EXPORTS_H
 
-#define TAPROCORE_FOR_EACH_BINDING_EXPORT(X)                                                                           \
-  /* Binding and version. hostHandle is what dlopen(NULL, RTLD_NOW) gives the host; the engine resolves the */         \
-  /* callbacks on it. Always returns null; a missing callback ends the process after a message. */                     \
-  X(const char*, SetExeHandle, (void* hostHandle), (hostHandle), TAPROCORE_MAY_FAIL)                                   \
-  X(uint8_t, MajorVersion, (void), (), TAPROCORE_NOEXCEPT)                                                             \
+#define TAPROCORE_FOR_EACH_BINDING_EXPORT(X)                                                                   \
+  /* Binding and version. hostHandle is what dlopen(NULL, RTLD_NOW) gives the host; the engine resolves the */ \
+  /* callbacks on it. Always returns null; a missing callback ends the process after a message. */             \
+  X(const char*, SetExeHandle, (void* hostHandle), (hostHandle), TAPROCORE_MAY_FAIL)                           \
+  X(uint8_t, MajorVersion, (void), (), TAPROCORE_NOEXCEPT)                                                     \
   X(uint8_t, MinorVersion, (void), (), TAPROCORE_NOEXCEPT)
 
 #define TAPROCORE_FOR_EACH_ENTRY_POINT(X)                                                                              \
@@ -63,8 +63,8 @@
   X(const char*, TZXFileCreatorWriteStopTheTape, (void), (), TAPROCORE_MAY_FAIL)                                       \
   X(const char*, TZXFileCreatorWriteTextDescription, (const char* text), (text), TAPROCORE_MAY_FAIL)                   \
   /* Wave statistics. */                                                                                               \
-  X(MeanUnaryWavelengthResult, MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart,                            \
-    (const PulseRange* range), (range), TAPROCORE_MAY_FAIL)                                                            \
+  X(MeanUnaryWavelengthResult, MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart, (const PulseRange* range), \
+    (range), TAPROCORE_MAY_FAIL)                                                                                       \
   X(MeanBinaryWavelengthsResult, MeanValuesFinderFindMeanBinaryWavelengths, (const PulseRange* range), (range),        \
     TAPROCORE_MAY_FAIL)                                                                                                \
   X(MeanTernaryWavelengthsResult, MeanValuesFinderFindMeanTernaryWavelengths, (const PulseRange* range), (range),      \
@@ -106,7 +106,7 @@
   /* The sample number is 64-bit: a TAP file counts clock cycles, which pass 2^31 after about 36 minutes. */           \
   X(int64_t, TimeQuerierFindPointAtSample, (int64_t sample), (sample), TAPROCORE_NOEXCEPT)
 
-#define TAPROCORE_FOR_EACH_EXPORT(X) \
+#define TAPROCORE_FOR_EACH_EXPORT(X)   \
   TAPROCORE_FOR_EACH_BINDING_EXPORT(X) \
   TAPROCORE_FOR_EACH_ENTRY_POINT(X)
 

@@ -38,7 +38,7 @@ void StoreEntry(ImportsHandlerForMP::Table& table, void* address) {
 }
 
 #define TAPROCORE_LOOKUP(name, member) \
-  CallbackLookup { #name, &StoreEntry<name##Function, &ImportsHandlerForMP::Table::member> }
+  CallbackLookup { #name, &StoreEntry < name##Function, &ImportsHandlerForMP::Table::member> }
 
 }  // namespace
 
@@ -69,8 +69,7 @@ void ImportsHandlerForMP::LoadDLLs(void* hostHandle) {
   try {
     // The optional message callback first, so that a missing required
     // callback can itself be reported through the host.
-    table->showMessage =
-        reinterpret_cast<UIShowMessageFunction>(Platform_ns::FindSymbol(hostHandle, "UIShowMessage"));
+    table->showMessage = reinterpret_cast<UIShowMessageFunction>(Platform_ns::FindSymbol(hostHandle, "UIShowMessage"));
     for (CallbackLookup const& lookup : CallbackLookupOrder::lookups) {
       void* address = Platform_ns::FindSymbol(hostHandle, lookup.name);
       lookup.store(*table, address);

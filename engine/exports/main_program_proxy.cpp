@@ -7,8 +7,7 @@
 
 namespace ExportsFromMP_ns::Private_ns {
 
-MainProgramProxy::MainProgramProxy() noexcept
-    : messages{{}, "A non-C++ standard library exception"} {}
+MainProgramProxy::MainProgramProxy() noexcept : messages{{}, "A non-C++ standard library exception"} {}
 
 const char* MainProgramProxy::StoreAndReturnExceptionMessage(std::exception const& failure) noexcept {
   char const* text = failure.what();

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "taprocore.h"
 #include "tape_information/pulse_range.h"
+#include "taprocore.h"
 
 namespace ExportsFromMP_ns::Private_ns {
 
@@ -49,8 +49,7 @@ class MainProgramProxy {
   const char* PulseColourSetterSavePointColours() noexcept;
   const char* PulseColourSetterLoadPointColours() noexcept;
 
-  PointSearchResult PulseFinderFindPulseFromPoint(std::int64_t start, std::int64_t lower,
-                                                  std::int64_t upper) noexcept;
+  PointSearchResult PulseFinderFindPulseFromPoint(std::int64_t start, std::int64_t lower, std::int64_t upper) noexcept;
   PointSearchResult PulseFinderFindGapColouredPulseFromPoint(std::int64_t start) noexcept;
 
   bool TimeQuerierCheckTimeIsInRange(double seconds) const noexcept;

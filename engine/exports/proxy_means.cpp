@@ -17,8 +17,9 @@ Record MeanValuesRecord(MainProgramProxy& proxy, ::PulseRange const& range, Sear
     EngineObjects& objects = AccessEngineObjects();
     auto const& tape = objects.tapeInformation;
     MeanValuesFinder const finder(tape, objects.importsHandlerForMP);
-    record = search(finder, TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)))
-                 .ToRecord();
+    record =
+        search(finder, TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)))
+            .ToRecord();
   });
   if (message != nullptr) {
     record = Record{};
@@ -31,24 +32,27 @@ Record MeanValuesRecord(MainProgramProxy& proxy, ::PulseRange const& range, Sear
 
 MeanUnaryWavelengthResult MainProgramProxy::MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart(
     ::PulseRange const& range) noexcept {
-  return MeanValuesRecord<MeanUnaryWavelengthResult>(*this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
-    return finder.FindMeanUnaryWavelengthAndFillAnalysisChart(pulses);
-  });
+  return MeanValuesRecord<MeanUnaryWavelengthResult>(
+      *this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
+        return finder.FindMeanUnaryWavelengthAndFillAnalysisChart(pulses);
+      });
 }
 
 MeanBinaryWavelengthsResult MainProgramProxy::MeanValuesFinderFindMeanBinaryWavelengths(
     ::PulseRange const& range) noexcept {
-  return MeanValuesRecord<MeanBinaryWavelengthsResult>(*this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
-    return finder.FindMeanBinaryWavelengths(pulses, PulsesAnalysis_ns::ShouldFillChart::yes,
-                                            PulsesAnalysis_ns::ShouldSetBaudRate::yes);
-  });
+  return MeanValuesRecord<MeanBinaryWavelengthsResult>(
+      *this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
+        return finder.FindMeanBinaryWavelengths(pulses, PulsesAnalysis_ns::ShouldFillChart::yes,
+                                                PulsesAnalysis_ns::ShouldSetBaudRate::yes);
+      });
 }
 
 MeanTernaryWavelengthsResult MainProgramProxy::MeanValuesFinderFindMeanTernaryWavelengths(
     ::PulseRange const& range) noexcept {
-  return MeanValuesRecord<MeanTernaryWavelengthsResult>(*this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
-    return finder.FindMeanTernaryWavelengths(pulses, PulsesAnalysis_ns::ShouldFillChart::yes);
-  });
+  return MeanValuesRecord<MeanTernaryWavelengthsResult>(
+      *this, range, [](MeanValuesFinder const& finder, auto const& pulses) {
+        return finder.FindMeanTernaryWavelengths(pulses, PulsesAnalysis_ns::ShouldFillChart::yes);
+      });
 }
 
 }  // namespace ExportsFromMP_ns::Private_ns

@@ -18,7 +18,8 @@ template <class RangeWriter>
 const char* WriteRange(MainProgramProxy& proxy, ::PulseRange const& range, RangeWriter writer) noexcept {
   return proxy.MessageFromStandardException([&] {
     auto const& tape = AccessEngineObjects().tapeInformation;
-    (Creator().*writer)(TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
+    (Creator().*
+     writer)(TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
   });
 }
 

@@ -111,8 +111,8 @@ class FieldReader {
  private:
   bool Refill() {
     std::size_t const kept = filled - position;
-    std::copy(block.begin() + static_cast<std::ptrdiff_t>(position), block.begin() + static_cast<std::ptrdiff_t>(filled),
-              block.begin());
+    std::copy(block.begin() + static_cast<std::ptrdiff_t>(position),
+              block.begin() + static_cast<std::ptrdiff_t>(filled), block.begin());
     stream.read(reinterpret_cast<char*>(block.data() + kept), static_cast<std::streamsize>(block.size() - kept));
     if (stream.bad()) ReadingErrorNR();
     filled = kept + static_cast<std::size_t>(stream.gcount());

@@ -29,8 +29,7 @@ constexpr AcornVariant Atom1200{Computer::Atom, ParityBit::NoParity, StopBit::On
 constexpr AcornVariant MSX{Computer::BBC, ParityBit::NoParity, StopBit::TwoStopBits, TransmissionFormat::Fast};
 constexpr AcornVariant EvenParityBBC{Computer::BBC, ParityBit::EvenParity, StopBit::OneStopBit,
                                      TransmissionFormat::Fast};
-constexpr AcornVariant OddParityBBC{Computer::BBC, ParityBit::OddParity, StopBit::OneStopBit,
-                                    TransmissionFormat::Fast};
+constexpr AcornVariant OddParityBBC{Computer::BBC, ParityBit::OddParity, StopBit::OneStopBit, TransmissionFormat::Fast};
 
 }  // namespace
 
@@ -91,9 +90,7 @@ void PulseColourSetter::CouplePulsesCommodorePlus4(PulseIterRange const& range) 
 void PulseColourSetter::CouplePulsesKCS(PulseIterRange const& range) const { state->DecodeAcorn(range, KCS); }
 void PulseColourSetter::CouplePulsesBBC1200(PulseIterRange const& range) const { state->DecodeAcorn(range, BBC1200); }
 void PulseColourSetter::CouplePulsesAtom300(PulseIterRange const& range) const { state->DecodeAcorn(range, Atom300); }
-void PulseColourSetter::CouplePulsesAtom1200(PulseIterRange const& range) const {
-  state->DecodeAcorn(range, Atom1200);
-}
+void PulseColourSetter::CouplePulsesAtom1200(PulseIterRange const& range) const { state->DecodeAcorn(range, Atom1200); }
 void PulseColourSetter::CouplePulsesMSX(PulseIterRange const& range) const { state->DecodeAcorn(range, MSX); }
 void PulseColourSetter::CouplePulsesEvenParityBBC(PulseIterRange const& range) const {
   state->DecodeAcorn(range, EvenParityBBC);

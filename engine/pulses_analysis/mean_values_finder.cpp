@@ -71,7 +71,8 @@ MeanUnaryWavelength MeanValuesFinder::FindMeanUnaryWavelengthAndFillAnalysisChar
   return {FromKCS1200(kcs1200), state->Info(group)};
 }
 
-MeanBinaryWavelengths MeanValuesFinder::FindMeanBinaryWavelengths(PulseIterRange const& range, ShouldFillChart fillChart,
+MeanBinaryWavelengths MeanValuesFinder::FindMeanBinaryWavelengths(PulseIterRange const& range,
+                                                                  ShouldFillChart fillChart,
                                                                   ShouldSetBaudRate setBaudRate) const {
   TapeInformation_ns::CheckRangeIsAnEvenQuantityAndAtLeast4Pulses(range);
   WavelengthCountsAnalyser const counts = state->Partitions(range, KMeansQuantity::Two, fillChart);

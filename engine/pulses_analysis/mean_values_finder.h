@@ -25,7 +25,8 @@ class MeanValuesFinder {
   // 0 for an empty range, else its samples over its pulses.
   double FindMeanPulseLength(TapeInformation_ns::PulseIterRange const& range) const;
   // Every wave as one class; always fills the analysis chart.
-  MeanUnaryWavelength FindMeanUnaryWavelengthAndFillAnalysisChart(TapeInformation_ns::PulseIterRange const& range) const;
+  MeanUnaryWavelength FindMeanUnaryWavelengthAndFillAnalysisChart(
+      TapeInformation_ns::PulseIterRange const& range) const;
   MeanBinaryWavelengths FindMeanBinaryWavelengths(TapeInformation_ns::PulseIterRange const& range,
                                                   ShouldFillChart fillChart, ShouldSetBaudRate setBaudRate) const;
   MeanTernaryWavelengths FindMeanTernaryWavelengths(TapeInformation_ns::PulseIterRange const& range,

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "taprocore.h"
 #include "tape_information/tape_information.h"
+#include "taprocore.h"
 
 namespace PulsesAnalysis_ns {
 
@@ -60,7 +60,8 @@ class MeanUnaryWavelength {
 class MeanBinaryWavelengths {
  public:
   MeanBinaryWavelengths() noexcept = default;
-  MeanBinaryWavelengths(BaudRates rates, MeanWavelengthInfo const& longWave, MeanWavelengthInfo const& shortWave) noexcept
+  MeanBinaryWavelengths(BaudRates rates, MeanWavelengthInfo const& longWave,
+                        MeanWavelengthInfo const& shortWave) noexcept
       : rates(rates), longWave(longWave), shortWave(shortWave) {}
   double BaudRate1200() const noexcept { return rates.kcs1200; }
   double BaudRateKCS() const noexcept { return rates.kcs; }

@@ -59,7 +59,8 @@ WavelengthCountsAnalyser::WavelengthCountsAnalyser(TapeInformation_ns::WaveIterR
 
 std::size_t WavelengthCountsAnalyser::IteratorToFirstNonZero() const noexcept {
   if (counts.size() <= FirstPossibleWavelength) return counts.size();
-  auto const found = std::find_if(counts.begin() + FirstPossibleWavelength, counts.end(), [](std::int32_t c) { return c != 0; });
+  auto const found =
+      std::find_if(counts.begin() + FirstPossibleWavelength, counts.end(), [](std::int32_t c) { return c != 0; });
   return static_cast<std::size_t>(found - counts.begin());
 }
 
@@ -130,8 +131,9 @@ void WavelengthCountsAnalyser::UpdateMeanDataForUnaryWavelength() {
 }
 
 WavelengthGroup const& WavelengthCountsAnalyser::QueryWavelengthGroup(WaveCategory category) const noexcept {
-  MeanWavelengthData const& data =
-      category == WaveCategory::Short ? shortData : category == WaveCategory::Medium ? mediumData : longData;
+  MeanWavelengthData const& data = category == WaveCategory::Short    ? shortData
+                                   : category == WaveCategory::Medium ? mediumData
+                                                                      : longData;
   return data.QueryWavelengthGroup();
 }
 

@@ -75,7 +75,7 @@ class WavelengthCountsAnalyser {
 
   std::size_t BeginIter() const noexcept { return 0; }
   std::size_t EndIter() const noexcept { return counts.size(); }
-  std::size_t IteratorToFirstNonZero() const noexcept;      // from wavelength 2 on, else the end
+  std::size_t IteratorToFirstNonZero() const noexcept;        // from wavelength 2 on, else the end
   std::size_t IteratorToEndOfNonZeroValues() const noexcept;  // one past the last, else the start
   long long WavelengthAtIter(std::size_t position) const noexcept { return static_cast<long long>(position); }
 

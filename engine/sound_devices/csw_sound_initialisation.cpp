@@ -69,7 +69,8 @@ void CSWSoundInitialisationBaseMixIn::ReadVersion() {
 }
 
 std::uint32_t CSWSoundInitialisationBaseMixIn::ReadSamplingRate() {
-  return MajorVersion() == 1 ? AccessStreamConv().ReadU16AndCheckSuccess() : AccessStreamConv().ReadU32AndCheckSuccess();
+  return MajorVersion() == 1 ? AccessStreamConv().ReadU16AndCheckSuccess()
+                             : AccessStreamConv().ReadU32AndCheckSuccess();
 }
 
 void CSWSoundInitialisationBaseMixIn::ReadCompressionType() {

@@ -46,9 +46,7 @@ void PulsesInputFileReadingLayer::SetNumberOfPulses(std::int64_t n) {
   pulsesInfo->numberOfPulses = n;
 }
 
-void PulsesInputFileReadingLayer::SkipTheFirstPulse() {
-  readingData->lengthOfSkippedFirstPulse = GetNextPulseLength();
-}
+void PulsesInputFileReadingLayer::SkipTheFirstPulse() { readingData->lengthOfSkippedFirstPulse = GetNextPulseLength(); }
 
 void PulsesInputFileReadingLayer::DoFullRewind() {
   ClearStream();
@@ -75,7 +73,8 @@ void PulsesFromFileInterface::DoResetReadingState() {
 
 void CheckNumberOfPulsesRead(PulsesFromFileInterface const& reader) {
   if (reader.NumberOfPulsesRead() == reader.NumberOfPulses()) return;
-  Private_ns::IncorrectNumberNR("Incorrect number of pulses read by ", reader.NumberOfPulsesRead() - reader.NumberOfPulses());
+  Private_ns::IncorrectNumberNR("Incorrect number of pulses read by ",
+                                reader.NumberOfPulsesRead() - reader.NumberOfPulses());
 }
 
 bool IsInitialPolarityPositive(PulsesFromFileInterface const& reader) noexcept {

@@ -17,8 +17,7 @@ struct SampleWidth {
 };
 
 // Unsigned 8-bit samples; signed 16- and 32-bit ones.
-constexpr SampleWidth SampleWidths[] = {
-    {8, 0, 255}, {16, -32768, 32767}, {32, -2147483647 - 1, 2147483647}};
+constexpr SampleWidth SampleWidths[] = {{8, 0, 255}, {16, -32768, 32767}, {32, -2147483647 - 1, 2147483647}};
 
 [[noreturn]] void NotOneChannelNR() { throw std::out_of_range("Number of channels must be 1"); }
 

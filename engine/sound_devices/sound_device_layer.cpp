@@ -11,8 +11,8 @@ namespace Private_ns {
 namespace {
 
 [[noreturn]] void SamplingRateTooLowNR() {
-  throw std::out_of_range("Sampling rate is less than " + SharedText_ns::Decimal(SoundDeviceLayer::MinimumSamplingRate) +
-                          "/s");
+  throw std::out_of_range("Sampling rate is less than " +
+                          SharedText_ns::Decimal(SoundDeviceLayer::MinimumSamplingRate) + "/s");
 }
 
 [[noreturn]] void SamplingRateTooHighNR() {

@@ -22,8 +22,9 @@ namespace Private_ns {
 
 class SoundFromFileLayer;
 
-using FileStreamConvenience = StreamConvenience_ns::StreamInputConvenience<
-    SoundFromFileLayer, utf8::ifstream, TypeConversion_ns::Conversions2sComplementProcessor>;
+using FileStreamConvenience =
+    StreamConvenience_ns::StreamInputConvenience<SoundFromFileLayer, utf8::ifstream,
+                                                 TypeConversion_ns::Conversions2sComplementProcessor>;
 
 // The input file of a device; a typed read that meets the end of the file
 // marks the device finished.

@@ -4,8 +4,8 @@ namespace SoundDevicesConcrete_ns::Private_ns {
 
 namespace {
 
-constexpr char const* MachineTexts[] = {"Commodore 64", "Commodore VIC 20", "Commodore 16 and +4", "PET",
-                                        "C5x0",         "C6x0, C7x0",       "Unknown"};
+constexpr char const* MachineTexts[] = {"Commodore 64", "Commodore VIC 20", "Commodore 16 and +4", "PET", "C5x0",
+                                        "C6x0, C7x0",   "Unknown"};
 constexpr char const* VideoStandardTexts[] = {"PAL", "NTSC", "OLD NTSC", "PALN", "Unknown"};
 
 // Processor clock by machine (rows) and video standard (PAL, NTSC, OLD NTSC,
@@ -26,7 +26,9 @@ TapeSoundFileInformationMixIn::TapeSoundFileInformationMixIn() : info(std::make_
 
 TapeSoundFileInformationMixIn::~TapeSoundFileInformationMixIn() = default;
 
-char const* TapeSoundFileInformationMixIn::MachineTypeInText() const noexcept { return MachineTexts[info->machineType]; }
+char const* TapeSoundFileInformationMixIn::MachineTypeInText() const noexcept {
+  return MachineTexts[info->machineType];
+}
 
 char const* TapeSoundFileInformationMixIn::VideoStandardInText() const noexcept {
   return VideoStandardTexts[info->videoStandard];

@@ -14,7 +14,7 @@ struct TapeSoundFileInformation {
   static constexpr std::uint8_t UnknownVideoStandard = 4;
 
   std::uint8_t majorVersion = 0;
-  std::uint8_t machineType = UnknownMachine;   // 0 to 6
+  std::uint8_t machineType = UnknownMachine;          // 0 to 6
   std::uint8_t videoStandard = UnknownVideoStandard;  // 0 to 4
   std::int64_t lengthOfData = 0;
 };

@@ -62,7 +62,8 @@ void WaveSoundInitialisationMixIn::CheckRiffHeader(std::uint32_t& riffLength) {
   if (!ReadTagIs(in, "RIFF")) InvalidFileNR();
   riffLength = in.ReadU32AndCheckSuccess();
   SetReadPositionEOF();
-  if (static_cast<std::int64_t>(ReadPosition()) != static_cast<std::int64_t>(riffLength) + 8) IncorrectLengthInHeaderNR();
+  if (static_cast<std::int64_t>(ReadPosition()) != static_cast<std::int64_t>(riffLength) + 8)
+    IncorrectLengthInHeaderNR();
   SetReadPosition(8);
   if (!ReadTagIs(in, "WAVE")) InvalidFileNR();
 }

@@ -63,9 +63,7 @@ class WaveSoundTemplateReadingMixIn : public virtual WaveSoundReadingMixIn {
  protected:
   bool SamplesRestrictedTo8Bits() const noexcept override { return only8Bits; }
   int DoGetNextSample() override { return only8Bits ? GetNext8BitSample() : GetNextSampleAllSampleSizes(); }
-  int DoPeekAtNextSample() override {
-    return PeekAtNextSampleSized(only8Bits);
-  }
+  int DoPeekAtNextSample() override { return PeekAtNextSampleSized(only8Bits); }
 };
 
 class WaveSoundInitialisationMixIn : public virtual WaveSoundFileInformationMixIn,
@@ -103,8 +101,7 @@ class WaveSoundTemplateClonerMixIn : public virtual WaveSoundClonerMixIn {
   std::uint32_t RemoveFileSlackLengthFromHeaderLengthIfRequired(std::uint32_t length) override {
     if constexpr (std::is_same_v<SlackPolicy, RemoveSlack>)
       return length - static_cast<std::uint32_t>(FindLengthOfEndOfFileSlack());
-    else
-      return length;
+    else return length;
   }
 };
 

@@ -50,9 +50,8 @@ struct AcornCassette::State {
 };
 
 void AcornCassette::State::Decode() {
-  auto const means = meanFinder.FindMeanBinaryWavelengths(configuration.QueryPIRange(),
-                                                          PulsesAnalysis_ns::ShouldFillChart::no,
-                                                          PulsesAnalysis_ns::ShouldSetBaudRate::yes);
+  auto const means = meanFinder.FindMeanBinaryWavelengths(
+      configuration.QueryPIRange(), PulsesAnalysis_ns::ShouldFillChart::no, PulsesAnalysis_ns::ShouldSetBaudRate::yes);
   waveQuerier.SetKCS1200MeanBaudRate(means.BaudRate1200());
   while (!cursor.AtEnd()) {
     int ones = 0;

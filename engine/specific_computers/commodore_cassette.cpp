@@ -41,7 +41,12 @@ struct CommodoreCassette::State {
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
         TapeInformation_ns::PulseIterRange const& range, Computer computer)
-      : tape(tape), range(range), meanFinder(tape, host), waveQuerier(tape), computer(computer), cursor(range),
+      : tape(tape),
+        range(range),
+        meanFinder(tape, host),
+        waveQuerier(tape),
+        computer(computer),
+        cursor(range),
         runs(tape, host, range) {}
 
   bool Is(WaveClass expected, long long offset) const {

@@ -74,14 +74,11 @@ struct SpectrumDataPulsesAnalyser::Impl {
 long long SpectrumDataPulsesAnalyser::Impl::CountDataPulses() const {
   long long dataPulses = 0;
   switch (endianness) {
-    case Endianness::BigEndian:
-      dataPulses = pulseFinder.FindQuantityOfRunningSpectrumDataColouredPulses(range);
-      break;
+    case Endianness::BigEndian: dataPulses = pulseFinder.FindQuantityOfRunningSpectrumDataColouredPulses(range); break;
     case Endianness::LittleEndian:
       dataPulses = pulseFinder.FindQuantityOfRunningEnterpriseDataColouredPulses(range);
       break;
-    default:
-      NotColourCodedCorrectlyNR();
+    default: NotColourCodedCorrectlyNR();
   }
   if (dataPulses <= 0 || dataPulses % 2 != 0) NotColourCodedCorrectlyNR();
   PulseIterRange const after{range.first + dataPulses, range.second};

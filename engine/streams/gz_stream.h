@@ -86,9 +86,7 @@ class GZStream : public GZStreamBase, public StandardStream {
     open(name, mode);
   }
   void open(std::string const& name, std::ios_base::openmode mode = DefaultFlags) { GZStreamBase::open(name, mode); }
-  void open(std::u16string const& name, std::ios_base::openmode mode = DefaultFlags) {
-    GZStreamBase::open(name, mode);
-  }
+  void open(std::u16string const& name, std::ios_base::openmode mode = DefaultFlags) { GZStreamBase::open(name, mode); }
 };
 
 }  // namespace Private_ns

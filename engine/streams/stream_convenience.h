@@ -84,8 +84,9 @@ class StreamOutputConvenienceLayer {
     CheckWrite();
   }
   void WriteTextAndCheckSuccess(std::string const& text) {
-    if (!text.empty()) WriteArrayOfU8ToDifferentCharType(reinterpret_cast<std::uint8_t const*>(text.data()),
-                                                          static_cast<std::streamsize>(text.size()));
+    if (!text.empty())
+      WriteArrayOfU8ToDifferentCharType(reinterpret_cast<std::uint8_t const*>(text.data()),
+                                        static_cast<std::streamsize>(text.size()));
     CheckWrite();
   }
   void WriteArrayOfU8ToDifferentCharType(std::uint8_t const* bytes, std::streamsize count) {

@@ -63,14 +63,18 @@ constexpr std::array<std::uint8_t, 8> S64ToArrayOf8UnsignedCharLittleEndianHoldi
 
 // Relies on the processor's two's complement representation.
 struct Conversions2sComplementProcessor {
-  static constexpr std::int8_t U8Holding2sComplementS8ToS8(std::uint8_t v) noexcept { return std::bit_cast<std::int8_t>(v); }
+  static constexpr std::int8_t U8Holding2sComplementS8ToS8(std::uint8_t v) noexcept {
+    return std::bit_cast<std::int8_t>(v);
+  }
   static constexpr std::int16_t U16Holding2sComplementS16ToS16(std::uint16_t v) noexcept {
     return std::bit_cast<std::int16_t>(v);
   }
   static constexpr std::int32_t U32Holding2sComplementS32ToS32(std::uint32_t v) noexcept {
     return std::bit_cast<std::int32_t>(v);
   }
-  static constexpr std::uint8_t S8ToU8Holding2sComplementS8(std::int8_t v) noexcept { return std::bit_cast<std::uint8_t>(v); }
+  static constexpr std::uint8_t S8ToU8Holding2sComplementS8(std::int8_t v) noexcept {
+    return std::bit_cast<std::uint8_t>(v);
+  }
   static constexpr std::uint16_t S16ToU16Holding2sComplementS16(std::int16_t v) noexcept {
     return std::bit_cast<std::uint16_t>(v);
   }
@@ -99,9 +103,15 @@ struct ConversionsPortable {
 
  public:
   static constexpr std::int8_t U8Holding2sComplementS8ToS8(std::uint8_t v) noexcept { return ToSigned<std::int8_t>(v); }
-  static constexpr std::int16_t U16Holding2sComplementS16ToS16(std::uint16_t v) noexcept { return ToSigned<std::int16_t>(v); }
-  static constexpr std::int32_t U32Holding2sComplementS32ToS32(std::uint32_t v) noexcept { return ToSigned<std::int32_t>(v); }
-  static constexpr std::uint8_t S8ToU8Holding2sComplementS8(std::int8_t v) noexcept { return ToUnsigned<std::uint8_t>(v); }
+  static constexpr std::int16_t U16Holding2sComplementS16ToS16(std::uint16_t v) noexcept {
+    return ToSigned<std::int16_t>(v);
+  }
+  static constexpr std::int32_t U32Holding2sComplementS32ToS32(std::uint32_t v) noexcept {
+    return ToSigned<std::int32_t>(v);
+  }
+  static constexpr std::uint8_t S8ToU8Holding2sComplementS8(std::int8_t v) noexcept {
+    return ToUnsigned<std::uint8_t>(v);
+  }
   static constexpr std::uint16_t S16ToU16Holding2sComplementS16(std::int16_t v) noexcept {
     return ToUnsigned<std::uint16_t>(v);
   }

@@ -10,10 +10,10 @@ constexpr char32_t Replacement = 0xFFFD;
 constexpr char32_t MaximumCodePoint = 0x10FFFF;
 
 struct LeadByte {
-  std::uint8_t mask;       // bits that mark the lead byte
+  std::uint8_t mask;  // bits that mark the lead byte
   std::uint8_t pattern;
   int continuationBytes;
-  char32_t smallest;       // below it the sequence is overlong
+  char32_t smallest;  // below it the sequence is overlong
 };
 
 constexpr LeadByte LeadBytes[] = {

@@ -13,8 +13,18 @@ using SharedText_ns::Decimal;
 
 // The positions of the texts.
 enum TextIndex : std::size_t {
-  FileName, SamplingRate, NumberOfSamples, TotalTime, NumberOfPulses, Polarity,
-  Compression, EncodingApplication, CreatorsSignature, Version, Machine, VideoStandard
+  FileName,
+  SamplingRate,
+  NumberOfSamples,
+  TotalTime,
+  NumberOfPulses,
+  Polarity,
+  Compression,
+  EncodingApplication,
+  CreatorsSignature,
+  Version,
+  Machine,
+  VideoStandard
 };
 
 // The figures every pulse file shares.
@@ -40,7 +50,8 @@ std::string DescriptionText(std::array<char, 16> const& description) {
 
 }  // namespace
 
-FileInformationTexts CSWFileInformationTexts(std::string const& fileName, SoundDevicesConcrete_ns::CSWSound const& reader) {
+FileInformationTexts CSWFileInformationTexts(std::string const& fileName,
+                                             SoundDevicesConcrete_ns::CSWSound const& reader) {
   FileInformationTexts texts = CommonTexts(fileName, reader);
   texts[Polarity] = PolarityText(reader);
   texts[Compression] = SoundDevicesConcrete_ns::IsCompressionTypeRLE(reader) ? "RLE" : "RLE with ZLIB";
@@ -50,7 +61,8 @@ FileInformationTexts CSWFileInformationTexts(std::string const& fileName, SoundD
   return texts;
 }
 
-FileInformationTexts TAPFileInformationTexts(std::string const& fileName, SoundDevicesConcrete_ns::TapeSound const& reader) {
+FileInformationTexts TAPFileInformationTexts(std::string const& fileName,
+                                             SoundDevicesConcrete_ns::TapeSound const& reader) {
   FileInformationTexts texts = CommonTexts(fileName, reader);
   texts[Polarity] = "Even points are negative pulses";
   texts[Compression] = "RLE";

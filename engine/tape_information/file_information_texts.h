@@ -12,7 +12,9 @@ namespace TapeInformation_ns::Private_ns {
 inline constexpr std::size_t NumberOfFileInformationTexts = 12;
 using FileInformationTexts = std::array<std::string, NumberOfFileInformationTexts>;
 
-FileInformationTexts CSWFileInformationTexts(std::string const& fileName, SoundDevicesConcrete_ns::CSWSound const& reader);
-FileInformationTexts TAPFileInformationTexts(std::string const& fileName, SoundDevicesConcrete_ns::TapeSound const& reader);
+FileInformationTexts CSWFileInformationTexts(std::string const& fileName,
+                                             SoundDevicesConcrete_ns::CSWSound const& reader);
+FileInformationTexts TAPFileInformationTexts(std::string const& fileName,
+                                             SoundDevicesConcrete_ns::TapeSound const& reader);
 
 }  // namespace TapeInformation_ns::Private_ns

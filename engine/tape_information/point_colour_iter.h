@@ -26,16 +26,38 @@ class PointColourConstIter {
   std::int32_t operator*() const;
   std::int32_t operator[](difference_type n) const { return *(*this + n); }
 
-  PointColourConstIter& operator++() noexcept { ++pulse; return *this; }
-  PointColourConstIter operator++(int) noexcept { auto old = *this; ++pulse; return old; }
-  PointColourConstIter& operator--() noexcept { --pulse; return *this; }
-  PointColourConstIter operator--(int) noexcept { auto old = *this; --pulse; return old; }
-  PointColourConstIter& operator+=(difference_type n) noexcept { pulse += n; return *this; }
-  PointColourConstIter& operator-=(difference_type n) noexcept { pulse -= n; return *this; }
+  PointColourConstIter& operator++() noexcept {
+    ++pulse;
+    return *this;
+  }
+  PointColourConstIter operator++(int) noexcept {
+    auto old = *this;
+    ++pulse;
+    return old;
+  }
+  PointColourConstIter& operator--() noexcept {
+    --pulse;
+    return *this;
+  }
+  PointColourConstIter operator--(int) noexcept {
+    auto old = *this;
+    --pulse;
+    return old;
+  }
+  PointColourConstIter& operator+=(difference_type n) noexcept {
+    pulse += n;
+    return *this;
+  }
+  PointColourConstIter& operator-=(difference_type n) noexcept {
+    pulse -= n;
+    return *this;
+  }
   friend PointColourConstIter operator+(PointColourConstIter it, difference_type n) noexcept { return it += n; }
   friend PointColourConstIter operator+(difference_type n, PointColourConstIter it) noexcept { return it += n; }
   friend PointColourConstIter operator-(PointColourConstIter it, difference_type n) noexcept { return it -= n; }
-  friend difference_type operator-(PointColourConstIter a, PointColourConstIter b) noexcept { return a.pulse - b.pulse; }
+  friend difference_type operator-(PointColourConstIter a, PointColourConstIter b) noexcept {
+    return a.pulse - b.pulse;
+  }
   friend bool operator==(PointColourConstIter a, PointColourConstIter b) noexcept { return a.pulse == b.pulse; }
   friend auto operator<=>(PointColourConstIter a, PointColourConstIter b) noexcept { return a.pulse <=> b.pulse; }
 

@@ -33,8 +33,7 @@ long long QuantityFollowingBitColours(TapeInformation const& tape, PulseIterRang
 
 }  // namespace
 
-long long PulseFinder::FindOutlierPulseFromPointAsIndex(long long point, std::int64_t lower,
-                                                        std::int64_t upper) const {
+long long PulseFinder::FindOutlierPulseFromPointAsIndex(long long point, std::int64_t lower, std::int64_t upper) const {
   CheckPointIsInTheFileRange(tape, point);
   if (!(lower < upper)) LowerBoundNotLessNR();
   auto const found = std::find_if_not(MakeIterFromIndex(tape, point), tape.DataEndIter(),

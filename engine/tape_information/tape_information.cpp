@@ -42,9 +42,7 @@ struct TapeInformation::Impl {
   std::uint32_t samplingRate = 1;
   double totalTime = 0.0;
 
-  explicit Impl(HostInterface_ns::HostInterface& host) : host(host), tapReader(host) {
-    cswReader.SetAllowCSW1Point1();
-  }
+  explicit Impl(HostInterface_ns::HostInterface& host) : host(host), tapReader(host) { cswReader.SetAllowCSW1Point1(); }
 
   void Empty() noexcept {
     fileKind = NoFile;
@@ -98,7 +96,8 @@ TapeFileKind TapeInformation::Impl::Open(char const* path) {
   numberOfPulses = readerInUse->NumberOfPulses();
   totalTime = readerInUse->TotalTime();
   if (kind == CSWFile) {
-    SendFileInformation(Private_ns::CSWFileInformationTexts(utf8Path, cswReader), cswReader.ObsoleteInformationPresent());
+    SendFileInformation(Private_ns::CSWFileInformationTexts(utf8Path, cswReader),
+                        cswReader.ObsoleteInformationPresent());
   } else {
     SendFileInformation(Private_ns::TAPFileInformationTexts(utf8Path, tapReader), false);
   }

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "host_interface/host_interface.h"
-#include "taprocore.h"
 #include "tape_information/point_colour_iter.h"
 #include "tape_information/pulse_range.h"
 #include "tape_information/wave_iter.h"
+#include "taprocore.h"
 
 namespace TapeInformation_ns {
 

@@ -17,9 +17,7 @@ void CheckEvenAndAtLeast(PulseIterRange const& range, long long minimum, char co
 
 }  // namespace
 
-std::int32_t PointColourConstIter::operator*() const {
-  return tape->PointColour(MakeIndexFromIter(*tape, pulse));
-}
+std::int32_t PointColourConstIter::operator*() const { return tape->PointColour(MakeIndexFromIter(*tape, pulse)); }
 
 void CheckPointIsInTheFileRange(TapeInformation const& tape, long long point) {
   if (point < 0 || point >= tape.NumberOfPulses()) throw std::out_of_range("A point is not in the files range");

@@ -26,7 +26,8 @@ class TimeQuerier {
   long long FindPointAtSample(long long sample) const;
   // The time of points 0 to point - 1.
   double DurationBeforePoint(long long point) const noexcept;
-  DurationInSecondsAndSamplesResult DurationInSecondsAndSamples(TapeInformation_ns::PulseIterRange const& range) const noexcept;
+  DurationInSecondsAndSamplesResult DurationInSecondsAndSamples(
+      TapeInformation_ns::PulseIterRange const& range) const noexcept;
 
   // Samples and seconds of a range, and of one pulse, for the decoders and
   // the TZX writer.

@@ -24,12 +24,32 @@ class WaveFromPulsesConstIter {
   std::int64_t operator*() const noexcept { return pulse[0] + pulse[1]; }
   std::int64_t operator[](difference_type n) const noexcept { return *(*this + n); }
 
-  WaveFromPulsesConstIter& operator++() noexcept { pulse += 2; return *this; }
-  WaveFromPulsesConstIter operator++(int) noexcept { auto old = *this; ++*this; return old; }
-  WaveFromPulsesConstIter& operator--() noexcept { pulse -= 2; return *this; }
-  WaveFromPulsesConstIter operator--(int) noexcept { auto old = *this; --*this; return old; }
-  WaveFromPulsesConstIter& operator+=(difference_type n) noexcept { pulse += 2 * n; return *this; }
-  WaveFromPulsesConstIter& operator-=(difference_type n) noexcept { pulse -= 2 * n; return *this; }
+  WaveFromPulsesConstIter& operator++() noexcept {
+    pulse += 2;
+    return *this;
+  }
+  WaveFromPulsesConstIter operator++(int) noexcept {
+    auto old = *this;
+    ++*this;
+    return old;
+  }
+  WaveFromPulsesConstIter& operator--() noexcept {
+    pulse -= 2;
+    return *this;
+  }
+  WaveFromPulsesConstIter operator--(int) noexcept {
+    auto old = *this;
+    --*this;
+    return old;
+  }
+  WaveFromPulsesConstIter& operator+=(difference_type n) noexcept {
+    pulse += 2 * n;
+    return *this;
+  }
+  WaveFromPulsesConstIter& operator-=(difference_type n) noexcept {
+    pulse -= 2 * n;
+    return *this;
+  }
   friend WaveFromPulsesConstIter operator+(WaveFromPulsesConstIter it, difference_type n) noexcept { return it += n; }
   friend WaveFromPulsesConstIter operator+(difference_type n, WaveFromPulsesConstIter it) noexcept { return it += n; }
   friend WaveFromPulsesConstIter operator-(WaveFromPulsesConstIter it, difference_type n) noexcept { return it -= n; }

@@ -45,10 +45,8 @@ QString TextOfException(std::exception_ptr const& failure) {
 void ReportCurrentException() noexcept {
   try {
     QString const text = TextOfException(std::current_exception());
-    if (auto const& hook = Private_ns::InstalledHook())
-      hook(text);
-    else
-      HostMessages_ns::ShowFailure(text);
+    if (auto const& hook = Private_ns::InstalledHook()) hook(text);
+    else HostMessages_ns::ShowFailure(text);
   } catch (...) {
     std::terminate();  // a failing report leaves nothing sound to do
   }

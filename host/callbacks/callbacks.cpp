@@ -57,7 +57,8 @@ char const* StoreRefusal(QByteArray const& utf8Text) noexcept {
   std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8Text.size()), buffer.size() - 1);
   // Back off continuation bytes so that a character is never cut in half.
   if (length < static_cast<std::size_t>(utf8Text.size()))
-    while (length > 0 && (static_cast<unsigned char>(utf8Text[static_cast<qsizetype>(length)]) & 0xC0) == 0x80) --length;
+    while (length > 0 && (static_cast<unsigned char>(utf8Text[static_cast<qsizetype>(length)]) & 0xC0) == 0x80)
+      --length;
   std::memcpy(buffer.data(), utf8Text.constData(), length);
   buffer[length] = '\0';
   return buffer.data();
@@ -73,9 +74,7 @@ int32_t UIPointColour(int64_t point) noexcept { return TheWindow().PointColour(p
 
 void UIStartSavingPointColours(void) noexcept { TheWindow().ShowPointColourStatus(QStringLiteral("SAVING COLOURS")); }
 
-void UIStartLoadingPointColours(void) noexcept {
-  TheWindow().ShowPointColourStatus(QStringLiteral("LOADING COLOURS"));
-}
+void UIStartLoadingPointColours(void) noexcept { TheWindow().ShowPointColourStatus(QStringLiteral("LOADING COLOURS")); }
 
 void UIFinishWithUsingPointColours(void) noexcept { TheWindow().HidePointColourStatus(); }
 
@@ -101,9 +100,8 @@ const char* UISetNewFileInfo(const char* const* texts, bool obsoleteInformation)
 }
 
 const char* UIEnterValueOnMeanValuesChart(int64_t wavelength, int32_t count, WaveCategory category) noexcept {
-  return Callbacks_ns::Private_ns::Refusable([&] {
-    TheWindow().EnterValueOnMeanValuesChart(wavelength, count, Callbacks_ns::AnalysisBarColour(category));
-  });
+  return Callbacks_ns::Private_ns::Refusable(
+      [&] { TheWindow().EnterValueOnMeanValuesChart(wavelength, count, Callbacks_ns::AnalysisBarColour(category)); });
 }
 
 const char* UIEnterValueInChart(int64_t pulseLength) noexcept {

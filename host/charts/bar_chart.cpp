@@ -166,13 +166,13 @@ void BarChart::PaintTitles(QPainter& painter) const {
   QFontMetrics const metrics(font());
   painter.drawText(QRectF(plot.left(), height() - metrics.height() - 4, plot.width(), metrics.height()),
                    Qt::AlignCenter, texts.bottomAxisTitle);
-  painter.drawText(QRectF(plot.left(), height() - metrics.height() - 4, plot.width(), metrics.height()),
-                   Qt::AlignRight, PageText());
+  painter.drawText(QRectF(plot.left(), height() - metrics.height() - 4, plot.width(), metrics.height()), Qt::AlignRight,
+                   PageText());
   painter.save();
   painter.translate(metrics.height() - 2, plot.center().y());
   painter.rotate(-90);
-  painter.drawText(QRectF(-plot.height() / 2, -metrics.height(), plot.height(), metrics.height() + 2),
-                   Qt::AlignCenter, texts.leftAxisTitle);
+  painter.drawText(QRectF(-plot.height() / 2, -metrics.height(), plot.height(), metrics.height() + 2), Qt::AlignCenter,
+                   texts.leftAxisTitle);
   painter.restore();
 }
 

@@ -26,7 +26,9 @@ double NiceStep(double roughStep) {
 
 std::int64_t PageCount(std::int64_t bars) { return std::max<std::int64_t>(1, (bars + BarsPerPage - 1) / BarsPerPage); }
 
-std::int64_t ClampPage(std::int64_t page, std::int64_t bars) { return std::clamp<std::int64_t>(page, 1, PageCount(bars)); }
+std::int64_t ClampPage(std::int64_t page, std::int64_t bars) {
+  return std::clamp<std::int64_t>(page, 1, PageCount(bars));
+}
 
 std::int64_t PageOfBar(std::int64_t bar) { return bar / BarsPerPage + 1; }
 

@@ -5,8 +5,8 @@
 
 #include <QColor>
 #include <QRectF>
-#include <QString>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <optional>

@@ -14,7 +14,8 @@ class FindPulseCommand : public EngineCommand<decltype(EngineBinding_ns::EntryPo
   void DoExecute() override;
 };
 
-class FindGapCommand : public EngineCommand<decltype(EngineBinding_ns::EntryPoints::PulseFinderFindGapColouredPulseFromPoint)> {
+class FindGapCommand
+    : public EngineCommand<decltype(EngineBinding_ns::EntryPoints::PulseFinderFindGapColouredPulseFromPoint)> {
  public:
   using EngineCommand::EngineCommand;
 

@@ -36,9 +36,7 @@ void WavelengthMeansCommand::Prepare() {
   window.MeanWaves().PaintFiguresNow();
 }
 
-void WavelengthMeansCommand::Finish() {
-  window.MeanWaves().ShowAnalysisChart(window.Analysis().Count());
-}
+void WavelengthMeansCommand::Finish() { window.MeanWaves().ShowAnalysisChart(window.Analysis().Count()); }
 
 void WavelengthMeansCommand::ShowMeanWaveFacts(std::vector<MeanWavelengthInfo> const& classes) {
   MeanWavePage& page = window.MeanWaves();

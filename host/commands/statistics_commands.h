@@ -39,7 +39,8 @@ class MeansCommand : public WavelengthMeansCommand {
   EntryPoint entry;
 };
 
-class Calculate1WaveMeansCommand : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart)> {
+class Calculate1WaveMeansCommand
+    : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart)> {
  public:
   using MeansCommand::MeansCommand;
 
@@ -47,7 +48,8 @@ class Calculate1WaveMeansCommand : public MeansCommand<decltype(EntryPoints::Mea
   void DoExecute() override;
 };
 
-class Calculate2WaveMeansCommand : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanBinaryWavelengths)> {
+class Calculate2WaveMeansCommand
+    : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanBinaryWavelengths)> {
  public:
   using MeansCommand::MeansCommand;
 
@@ -55,7 +57,8 @@ class Calculate2WaveMeansCommand : public MeansCommand<decltype(EntryPoints::Mea
   void DoExecute() override;
 };
 
-class Calculate3WaveMeansCommand : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanTernaryWavelengths)> {
+class Calculate3WaveMeansCommand
+    : public MeansCommand<decltype(EntryPoints::MeanValuesFinderFindMeanTernaryWavelengths)> {
  public:
   using MeansCommand::MeansCommand;
 

@@ -30,7 +30,9 @@ constexpr char const* SignatureValue = "Signature";
 constexpr char const* RemovePhaseShiftValue = "Remove Phase Shift";
 
 // The settings key "Software\Taprolux" of the user.
-QSettings UserSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Taprolux")); }
+QSettings UserSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Taprolux"));
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ Part* MainWindow::AddPage(Part* page, QString const& caption) {
   return Register(page);
 }
 
-MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent) : QWidget(parent), options(std::move(windowOptions)) {
+MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent)
+    : QWidget(parent), options(std::move(windowOptions)) {
   setWindowTitle(QStringLiteral("Taprolux"));
   BuildWindow();
   BuildDialogs();
@@ -61,7 +64,8 @@ MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent) : QWidget(p
   initialTriggerTimer = Named(new QTimer(this), "initialTriggerTimer");
   initialTriggerTimer->setSingleShot(true);
   initialTriggerTimer->setInterval(StartUpDelayMilliseconds);
-  connect(initialTriggerTimer, &QTimer::timeout, this, [this] { HostApplication_ns::RunGuarded([this] { StartUp(); }); });
+  connect(initialTriggerTimer, &QTimer::timeout, this,
+          [this] { HostApplication_ns::RunGuarded([this] { StartUp(); }); });
   initialTriggerTimer->start();
 }
 
@@ -120,13 +124,15 @@ void MainWindow::BuildPages(QBoxLayout* column) {
 }
 
 void MainWindow::BuildDialogs() {
-  cSWfileOpenDialog = new QFileDialog(this, QStringLiteral("Open file"), QString(), QStringLiteral("CSW or TAP (*.csw *.tap)"));
+  cSWfileOpenDialog =
+      new QFileDialog(this, QStringLiteral("Open file"), QString(), QStringLiteral("CSW or TAP (*.csw *.tap)"));
   cSWfileOpenDialog->setFileMode(QFileDialog::ExistingFile);
-  wAVFileOpenDialog = new QFileDialog(this, QStringLiteral("Select WAV files"), QString(), QStringLiteral("WAV audio (*.wav)"));
+  wAVFileOpenDialog =
+      new QFileDialog(this, QStringLiteral("Select WAV files"), QString(), QStringLiteral("WAV audio (*.wav)"));
   wAVFileOpenDialog->setFileMode(QFileDialog::ExistingFiles);
   wAVFileOpenDialog->setDefaultSuffix(QStringLiteral("wav"));
-  tZXFileOpenDialog =
-      new QFileDialog(this, QStringLiteral("Create or open TZX file"), QString(), QStringLiteral("ZX Tape File Format (*.tzx)"));
+  tZXFileOpenDialog = new QFileDialog(this, QStringLiteral("Create or open TZX file"), QString(),
+                                      QStringLiteral("ZX Tape File Format (*.tzx)"));
   tZXFileOpenDialog->setFileMode(QFileDialog::AnyFile);
   tZXFileOpenDialog->setDefaultSuffix(QStringLiteral("tzx"));
   specialColorDialog = Named(new QColorDialog(this), "specialColorDialog");

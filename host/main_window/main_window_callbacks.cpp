@@ -64,7 +64,8 @@ void MainWindow::EnterValueInChart(std::int64_t pulseLength) {
 
 void MainWindow::ShowLoadingProgress() {
   if (expectedPulses <= 0) return;
-  auto const percent = static_cast<int>(std::min<std::int64_t>(PercentComplete, pulses.Count() * PercentComplete / expectedPulses));
+  auto const percent =
+      static_cast<int>(std::min<std::int64_t>(PercentComplete, pulses.Count() * PercentComplete / expectedPulses));
   if (percent == shownPercent) return;
   shownPercent = percent;
   loadingProgressBar->setVisible(true);

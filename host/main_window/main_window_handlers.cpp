@@ -43,10 +43,8 @@ void MainWindow::GoToBookmark() {
 
 void MainWindow::CheckRangePoint(RangePanel::End end) {
   if (Range().Point(end) < pulses.Count()) {
-    if (IsRangeValid())
-      RunCommand(RangeValuesSet);
-    else
-      ClearRangeFigures();
+    if (IsRangeValid()) RunCommand(RangeValuesSet);
+    else ClearRangeFigures();
     return;
   }
   Range().ResetPoint(end);

@@ -72,10 +72,8 @@ void MainWindow::AfterFileOpened(TapeFileKind kind) {
   ShowTime(0);
   PulsesPage().ShowChart(kind == TAPFile ? TAPAxisMaximum : PulsesAxisMaximum);
   if (pulses.Count() > 0) {
-    if (IsRangeValid())
-      RunCommand(Commands_ns::RangeValuesSet);
-    else
-      ClearRangeFigures();
+    if (IsRangeValid()) RunCommand(Commands_ns::RangeValuesSet);
+    else ClearRangeFigures();
     totalSamples = NumberFromText(Summary().Text(FileSummaryPage::SamplesIndex));
     SetFileControlsEnabled(true);
   }

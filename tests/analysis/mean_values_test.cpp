@@ -62,9 +62,9 @@ TEST_F(MeanValues, ThreeClassBarsArriveShortThenMediumThenLongAndTheChartsAnswer
   Host().refuseMeanValuesBarCall = 1;
   MeanTernaryWavelengthsResult const result = TheEngine().MeanValuesFinderFindMeanTernaryWavelengths(&range);
   EXPECT_EQ(result.errorMessage, nullptr);
-  EXPECT_EQ(Host().meanValuesBars, (std::vector<MeanValuesBar>{{10, 2, ShortWaveCategory},
-                                                               {11, 1, MediumWaveCategory},
-                                                               {12, 1, LongWaveCategory}}));
+  EXPECT_EQ(
+      Host().meanValuesBars,
+      (std::vector<MeanValuesBar>{{10, 2, ShortWaveCategory}, {11, 1, MediumWaveCategory}, {12, 1, LongWaveCategory}}));
 }
 
 struct KMeansCase {
@@ -93,18 +93,20 @@ TEST_P(KMeans, FindsTheClassMeans) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, KMeans,
-    testing::Values(KMeansCase{"TheBoundaryBelongsToTheUpperClass", {10, 11}, {10, 11}, {1, 1}},
-                    KMeansCase{"TwelveJoinsTheLongClass", {10, 12, 14}, {10, 13}, {1, 2}},
-                    KMeansCase{"ThreeClassesInOnePass", {10, 11, 12}, {10, 11, 12}, {1, 1, 1}},
-                    KMeansCase{"ThreeClassesOfCommodoreWaves", {17, 24, 31, 17, 24, 31, 18, 23}, {52.0 / 3, 71.0 / 3, 31}, {3, 3, 2}}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, KMeans,
+                         testing::Values(KMeansCase{"TheBoundaryBelongsToTheUpperClass", {10, 11}, {10, 11}, {1, 1}},
+                                         KMeansCase{"TwelveJoinsTheLongClass", {10, 12, 14}, {10, 13}, {1, 2}},
+                                         KMeansCase{"ThreeClassesInOnePass", {10, 11, 12}, {10, 11, 12}, {1, 1, 1}},
+                                         KMeansCase{"ThreeClassesOfCommodoreWaves",
+                                                    {17, 24, 31, 17, 24, 31, 18, 23},
+                                                    {52.0 / 3, 71.0 / 3, 31},
+                                                    {3, 3, 2}}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 struct FailureCase {
   char const* name;
   std::vector<std::int64_t> waves;
-  int classes;  // 1, 2 or 3
+  int classes;         // 1, 2 or 3
   ::PulseRange range;  // {0, 0}: all the waves
   char const* message;
 };
@@ -139,17 +141,20 @@ TEST_P(MeanValuesFailure, ReturnsTheMessageWithEveryFigureZeroAndNoBars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, MeanValuesFailure,
-    testing::Values(
-        FailureCase{"TwoClassesOfOneLength", {20, 20, 20}, 2, {0, 0}, "2 distinct wavelengths not found"},
-        FailureCase{"ThreeClassesOfTwoLengths", {10, 20, 10, 20}, 3, {0, 0}, "3 distinct wavelengths not found"},
-        FailureCase{"AClassBecomesEmpty", {10, 10, 10, 11, 30, 30, 30}, 3, {0, 0},
-                    "A estimate of a wavelength mean has become 0"},
-        FailureCase{"OddPulses", {10, 20, 30}, 2, {0, 5}, "Not an even quantity of pulses"},
-        FailureCase{"UnaryEmptyRange", {10, 20}, 1, {2, 2}, "No pulses in range"},
-        FailureCase{"UnaryOddPulses", {10, 20}, 1, {0, 3}, "Not an even quantity of pulses"},
-        FailureCase{"BinaryTwoPulses", {10, 20}, 2, {0, 2}, "Range of pulses must be at least 4"},
-        FailureCase{"TernaryFourPulses", {10, 20, 30}, 3, {0, 4}, "Range of pulses must be at least 6"},
-        FailureCase{"TernaryOddBeforeShort", {10, 20, 30}, 3, {0, 3}, "Not an even quantity of pulses"}),
+    testing::Values(FailureCase{"TwoClassesOfOneLength", {20, 20, 20}, 2, {0, 0}, "2 distinct wavelengths not found"},
+                    FailureCase{
+                        "ThreeClassesOfTwoLengths", {10, 20, 10, 20}, 3, {0, 0}, "3 distinct wavelengths not found"},
+                    FailureCase{"AClassBecomesEmpty",
+                                {10, 10, 10, 11, 30, 30, 30},
+                                3,
+                                {0, 0},
+                                "A estimate of a wavelength mean has become 0"},
+                    FailureCase{"OddPulses", {10, 20, 30}, 2, {0, 5}, "Not an even quantity of pulses"},
+                    FailureCase{"UnaryEmptyRange", {10, 20}, 1, {2, 2}, "No pulses in range"},
+                    FailureCase{"UnaryOddPulses", {10, 20}, 1, {0, 3}, "Not an even quantity of pulses"},
+                    FailureCase{"BinaryTwoPulses", {10, 20}, 2, {0, 2}, "Range of pulses must be at least 4"},
+                    FailureCase{"TernaryFourPulses", {10, 20, 30}, 3, {0, 4}, "Range of pulses must be at least 6"},
+                    FailureCase{"TernaryOddBeforeShort", {10, 20, 30}, 3, {0, 3}, "Not an even quantity of pulses"}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(MeanValues, OneClassOf24Point5SamplesGivesItsFrequencyAndTStates) {
@@ -163,7 +168,8 @@ TEST_F(MeanValues, OneClassOf24Point5SamplesGivesItsFrequencyAndTStates) {
   EXPECT_EQ(result.wave.waveTStates, 1944);
   EXPECT_DOUBLE_EQ(result.baudRate1200, 44100.0 / (49.0 / (2 * 2 * 0.25)));
   EXPECT_DOUBLE_EQ(result.baudRateKCS, 0.25 * result.baudRate1200);
-  EXPECT_EQ(Host().meanValuesBars, (std::vector<MeanValuesBar>{{24, 1, ShortWaveCategory}, {25, 1, ShortWaveCategory}}));
+  EXPECT_EQ(Host().meanValuesBars,
+            (std::vector<MeanValuesBar>{{24, 1, ShortWaveCategory}, {25, 1, ShortWaveCategory}}));
 }
 
 struct LimitCase {

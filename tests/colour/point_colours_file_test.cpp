@@ -131,8 +131,7 @@ TEST_F(PointColoursFile, ATapeOfAnotherExtensionFindsTheSameFile) {
   PaintTape();
   std::vector<std::int32_t> const saved = Host().colours;
   ASSERT_EQ(TheEngine().PulseColourSetterSavePointColours(), nullptr);
-  TestSupport_ns::OpenTapeFile(folder, "game.tap",
-                               TapeGenerator_ns::MakeTAP(TapeGenerator_ns::Pulses(Pulses, 16)));
+  TestSupport_ns::OpenTapeFile(folder, "game.tap", TapeGenerator_ns::MakeTAP(TapeGenerator_ns::Pulses(Pulses, 16)));
   ASSERT_EQ(TheEngine().PulseColourSetterLoadPointColours(), nullptr);
   EXPECT_EQ(Host().colours, saved);
 }
@@ -171,18 +170,18 @@ std::vector<std::int32_t> Colours(int count) { return std::vector<std::int32_t>(
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedColoursFile,
-    testing::Values(
-        DamagedFileCase{"OneColourShort", ColoursContent(Pulses, Colours(Pulses - 1)),
-                        "Incorrect number of point colours read from file"},
-        DamagedFileCase{"OneColourOver", ColoursContent(Pulses, Colours(Pulses + 1)),
-                        "Incorrect number of point colours read from file"},
-        DamagedFileCase{"NoColours", ColoursContent(Pulses, {}), "Incorrect number of point colours read from file"},
-        DamagedFileCase{"WrongHeader", ColoursContent(Pulses - 1, Colours(Pulses)),
-                        "File header has an incorrect number of point colours"},
-        DamagedFileCase{"EmptyFile", {}, "Point colours file reading error"},
-        DamagedFileCase{"EndsInsideTheHeader", {12, 0, 0}, "Point colours file reading error"},
-        DamagedFileCase{"ATrailingFragmentIsNotCounted", WithExtraBytes(ColoursContent(Pulses, Colours(Pulses)), 3),
-                        nullptr}),
+    testing::Values(DamagedFileCase{"OneColourShort", ColoursContent(Pulses, Colours(Pulses - 1)),
+                                    "Incorrect number of point colours read from file"},
+                    DamagedFileCase{"OneColourOver", ColoursContent(Pulses, Colours(Pulses + 1)),
+                                    "Incorrect number of point colours read from file"},
+                    DamagedFileCase{"NoColours", ColoursContent(Pulses, {}),
+                                    "Incorrect number of point colours read from file"},
+                    DamagedFileCase{"WrongHeader", ColoursContent(Pulses - 1, Colours(Pulses)),
+                                    "File header has an incorrect number of point colours"},
+                    DamagedFileCase{"EmptyFile", {}, "Point colours file reading error"},
+                    DamagedFileCase{"EndsInsideTheHeader", {12, 0, 0}, "Point colours file reading error"},
+                    DamagedFileCase{"ATrailingFragmentIsNotCounted",
+                                    WithExtraBytes(ColoursContent(Pulses, Colours(Pulses)), 3), nullptr}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(PointColoursFile, ACutCompressedStreamIsAReadingError) {
@@ -208,7 +207,8 @@ TEST_F(PointColoursFile, SavingOrLoadingWithNoTapeFailsAndTouchesNoFile) {
   ExpectFailureLeavesColours("No tape file is open", &TestHost_ns::Engine::PulseColourSetterLoadPointColours);
   EXPECT_EQ(Host().calls, std::vector<std::string>{"UIFinishWithUsingPointColours"});
   EXPECT_EQ(TapeGenerator_ns::ReadFile(colours), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "only the tape and its colours";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
+      << "only the tape and its colours";
 }
 
 TEST_F(PointColoursFile, SavingOverADirectoryFailsAndLeavesNoTemporaryFile) {

@@ -15,8 +15,8 @@ using TapeInformation_ns::TapeInformation;
 class RunningCounts : public testing::Test {
  protected:
   void SetUp() override {
-    std::string const path = TapeGenerator_ns::WriteTapeFile(folder, "t.csw", TapeGenerator_ns::MakeCSW(
-                                                                                   TapeGenerator_ns::Pulses(40, 9)));
+    std::string const path =
+        TapeGenerator_ns::WriteTapeFile(folder, "t.csw", TapeGenerator_ns::MakeCSW(TapeGenerator_ns::Pulses(40, 9)));
     ASSERT_EQ(tape.ProcessFileOpening(path.c_str()), CSWFile);
     host.colours.assign(static_cast<std::size_t>(tape.NumberOfPulses()), 0x00FFFF);
   }

@@ -25,8 +25,8 @@ class PulseFinder : public testing::Test {
 struct OutlierCase {
   char const* name;
   std::int64_t start, lower, upper;
-  std::int64_t point;    // when found
-  char const* message;   // else
+  std::int64_t point;   // when found
+  char const* message;  // else
 };
 
 class OutlierSearch : public PulseFinder, public testing::WithParamInterface<OutlierCase> {};

@@ -74,8 +74,8 @@ TEST(WithLastThreeCharactersReplaced, CountsCodePointsNotBytes) {
            Case{"/tapes/game.tap", "col", "/tapes/game.col"},
            Case{"/tapes/game.wav", "csw", "/tapes/game.csw"},
            Case{"/cintas/canción.wav", "csw", "/cintas/canción.csw"},
-           Case{"/tapes/game.wäv", "csw", "/tapes/game.csw"},       // a 2-byte character
-           Case{"/tapes/game.w\u20ACv", "csw", "/tapes/game.csw"},  // a 3-byte character
+           Case{"/tapes/game.wäv", "csw", "/tapes/game.csw"},                       // a 2-byte character
+           Case{"/tapes/game.w\u20ACv", "csw", "/tapes/game.csw"},                  // a 3-byte character
            Case{"/tapes/x.\U0001F4FC\U0001F4FC\U0001F4FC", "csw", "/tapes/x.csw"},  // 4-byte characters
            Case{"wav", "csw", "csw"},
            Case{"av", "csw", std::nullopt},

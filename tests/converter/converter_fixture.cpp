@@ -8,7 +8,8 @@ namespace ConverterTest_ns {
 
 std::set<std::string> ConverterFixture::FolderEntries() const {
   std::set<std::string> names;
-  for (auto const& entry : std::filesystem::directory_iterator(folder.Path())) names.insert(entry.path().filename().string());
+  for (auto const& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.insert(entry.path().filename().string());
   return names;
 }
 

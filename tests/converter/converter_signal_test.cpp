@@ -1,7 +1,7 @@
 // The converter on degraded recordings: every pulse must still be found,
 // each edge close to where it was recorded.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -45,11 +45,11 @@ std::vector<double> TapeLengths() {
 struct DegradationCase {
   char const* name;
   std::function<Signal(Signal const&)> degrade;
-  double speed;            // the recording's speed against the lengths
-  double edgeTolerance;    // samples an edge may move, against the speed-scaled edge
+  double speed;          // the recording's speed against the lengths
+  double edgeTolerance;  // samples an edge may move, against the speed-scaled edge
   int bits = 16;
   std::string filters = "-FL600 -FH4000";
-  bool dataOnly = false;   // judge only the data pulses, not the pilot after a silence
+  bool dataOnly = false;  // judge only the data pulses, not the pilot after a silence
 };
 
 std::vector<DegradationCase> DegradationCases() {

@@ -31,7 +31,8 @@ TEST(CswOutputPath, ReplacesTheLastThreeCharacters) {
     std::string wav, csw;
   };
   // Through the program, so these are the names it really writes.
-  for (auto const& [wav, csw] : std::vector<Case>{{"tape.WAV", "tape.csw"}, {"bänd.wav", "bänd.csw"}, {"x.wåv", "x.csw"}}) {
+  for (auto const& [wav, csw] :
+       std::vector<Case>{{"tape.WAV", "tape.csw"}, {"bänd.wav", "bänd.csw"}, {"x.wåv", "x.csw"}}) {
     TapeGenerator_ns::TemporaryDirectory const folder;
     TestSupport_ns::WriteWav(folder.File(wav), TestSupport_ns::SquareWave({10, 10, 10}));
     auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, {"-FL0", "-FH30000", folder.File(wav)});
@@ -104,15 +105,17 @@ TEST_P(LayoutTest, CleanSquareWaveGivesItsPulsesExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, LayoutTest,
-    ::testing::Values(LayoutCase{"pcm8", {44100, 1, 8, false, false}}, LayoutCase{"pcm16", {44100, 1, 16, false, false}},
-                      LayoutCase{"pcm24", {48000, 1, 24, false, false}}, LayoutCase{"pcm32", {22050, 1, 32, false, false}},
-                      LayoutCase{"float32", {44100, 1, 32, true, false}}, LayoutCase{"stereo16", {44100, 2, 16, false, false}},
-                      LayoutCase{"stereo8", {96000, 2, 8, false, false}},
-                      LayoutCase{"extensible24", {44100, 2, 24, false, true}},
-                      LayoutCase{"extensibleFloat", {44100, 1, 32, true, true}}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest,
+                         ::testing::Values(LayoutCase{"pcm8", {44100, 1, 8, false, false}},
+                                           LayoutCase{"pcm16", {44100, 1, 16, false, false}},
+                                           LayoutCase{"pcm24", {48000, 1, 24, false, false}},
+                                           LayoutCase{"pcm32", {22050, 1, 32, false, false}},
+                                           LayoutCase{"float32", {44100, 1, 32, true, false}},
+                                           LayoutCase{"stereo16", {44100, 2, 16, false, false}},
+                                           LayoutCase{"stereo8", {96000, 2, 8, false, false}},
+                                           LayoutCase{"extensible24", {44100, 2, 24, false, true}},
+                                           LayoutCase{"extensibleFloat", {44100, 1, 32, true, true}}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 using CswHeaderTest = ConverterFixture;
 

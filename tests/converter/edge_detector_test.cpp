@@ -19,7 +19,8 @@ using Converter_ns::HalfWave;
 using Signal = std::vector<double>;
 
 // Straight from a square wave: no filter delay, a window as behind an 8 kHz low-pass.
-EdgeDetectorOptions const unfiltered{.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 8000.0)};
+EdgeDetectorOptions const unfiltered{.samplingRate = stageRate,
+                                     .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 8000.0)};
 
 std::vector<double> Steepest(std::vector<HalfWave> const& waves) {
   std::vector<double> times;
@@ -69,8 +70,8 @@ std::vector<double> const sineCrossings = [] {
 // A loud block, a tenth of a second of silence and a block 14 dB quieter.
 // The loud block ends low, so only the rise out of the silence is an edge.
 constexpr std::size_t silence = 4410;
-Signal const loudThenQuiet =
-    Joined(Joined(TestSupport_ns::SquareWave(evenPulses), Signal(silence, 0.0)), TestSupport_ns::SquareWave(evenPulses, 0.1));
+Signal const loudThenQuiet = Joined(Joined(TestSupport_ns::SquareWave(evenPulses), Signal(silence, 0.0)),
+                                    TestSupport_ns::SquareWave(evenPulses, 0.1));
 std::vector<double> const loudThenQuietEdges = [] {
   auto edges = EdgeTimes(evenPulses);
   double const quietStart = 800.0 + silence;
@@ -87,7 +88,10 @@ std::vector<CrossingCase> CrossingCases() {
       {"squareWaveWithEdgesBetweenSamples", SquareWave(fractionalPulses), EdgeTimes(fractionalPulses), 0.5},
       {"pulsesLongerThanTheSearchRing", SquareWave(longPulses), EdgeTimes(longPulses), 1e-9},
       // A window as wide as the rise of a sine of this rate.
-      {"sineWave", Sine(1000.0, sineSamples, 0.5, 0.3), sineCrossings, 0.05,
+      {"sineWave",
+       Sine(1000.0, sineSamples, 0.5, 0.3),
+       sineCrossings,
+       0.05,
        {.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 2000.0)}},
   };
 }
@@ -113,7 +117,8 @@ struct NoiseCase {
   EdgeDetectorOptions options = unfiltered;
 };
 
-EdgeDetectorOptions const sineWindow{.samplingRate = stageRate, .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 2000.0)};
+EdgeDetectorOptions const sineWindow{.samplingRate = stageRate,
+                                     .windowHalfWidth = EdgeDetector::WindowFor(stageRate, 2000.0)};
 
 std::vector<NoiseCase> NoiseCases() {
   using TestSupport_ns::SquareWave;
@@ -223,7 +228,8 @@ TEST(EdgeDetector, InitialPolarityIsThatBeforeTheFirstEdge) {
 }
 
 TEST(EdgeDetector, BlocksOfAnySizeGiveTheSameHalfWaves) {
-  Signal const signal = Sum(TestSupport_ns::SquareWave(Joined(longPulses, fractionalPulses)), UniformNoise(12000, 0.05));
+  Signal const signal =
+      Sum(TestSupport_ns::SquareWave(Joined(longPulses, fractionalPulses)), UniformNoise(12000, 0.05));
   EdgeDetector whole(unfiltered);
   auto const expected = HalfWavesOf(whole, signal, signal.size());
   ASSERT_EQ(expected.size(), longPulses.size() + fractionalPulses.size() - 1);

@@ -113,8 +113,8 @@ struct Burst {
 Burst BurstThrough(double phaseDegrees) {
   constexpr std::size_t silence = 4410;
   std::vector<double> const pulses(400, 22.0);
-  std::vector<double> signal =
-      Joined(Joined(std::vector<double>(silence, 0.0), TestSupport_ns::SquareWave(pulses)), std::vector<double>(silence, 0.0));
+  std::vector<double> signal = Joined(Joined(std::vector<double>(silence, 0.0), TestSupport_ns::SquareWave(pulses)),
+                                      std::vector<double>(silence, 0.0));
   if (phaseDegrees != 0.0) signal = TestSupport_ns::PhaseShifted(signal, phaseDegrees);
   Converter_ns::HighPassFilter highPass({.cutoffHz = 100.0, .samplingRate = stageRate});
   Converter_ns::LowPassFilter lowPass({.cutoffHz = 8000.0, .samplingRate = stageRate});
@@ -145,8 +145,9 @@ TEST(PhaseShiftChooser, TakesThePeaksOfAShiftedBurstAndTheSlopesOfAPlainOne) {
     EXPECT_EQ(shifted ? peaks : slopes, static_cast<int>(burst.edges.size()));
     // Either way the edges lie where they were recorded.
     for (double const edge : burst.recorded) {
-      auto const nearest = std::min_element(burst.edges.begin(), burst.edges.end(),
-                                            [&](double a, double b) { return std::fabs(a - edge) < std::fabs(b - edge); });
+      auto const nearest = std::min_element(burst.edges.begin(), burst.edges.end(), [&](double a, double b) {
+        return std::fabs(a - edge) < std::fabs(b - edge);
+      });
       ASSERT_NE(nearest, burst.edges.end());
       EXPECT_NEAR(*nearest, edge, shifted ? 2.0 : 0.5);
     }

@@ -13,8 +13,8 @@ namespace ConverterTest_ns {
 std::vector<double> Sine(double hz, std::size_t samples, double amplitude, double phaseSamples) {
   std::vector<double> out(samples);
   for (std::size_t n = 0; n < samples; ++n)
-    out[n] = amplitude * std::sin(2.0 * std::numbers::pi * hz * (static_cast<double>(n) + 0.5 - phaseSamples) /
-                                  stageRate);
+    out[n] =
+        amplitude * std::sin(2.0 * std::numbers::pi * hz * (static_cast<double>(n) + 0.5 - phaseSamples) / stageRate);
   return out;
 }
 

@@ -27,8 +27,8 @@ std::vector<double> Joined(std::vector<double> a, std::vector<double> const& b);
 std::vector<double> EdgeTimes(std::vector<double> const& lengths, double start = 0.0);
 
 // Runs `signal` through `detector` in blocks of `blockSize` and finishes it.
-std::vector<Converter_ns::HalfWave> HalfWavesOf(Converter_ns::EdgeDetector& detector,
-                                                std::vector<double> const& signal, std::size_t blockSize = 4096);
+std::vector<Converter_ns::HalfWave> HalfWavesOf(Converter_ns::EdgeDetector& detector, std::vector<double> const& signal,
+                                                std::size_t blockSize = 4096);
 
 // The edge detector as the program builds it behind its low-pass at `highFilterHz`.
 Converter_ns::EdgeDetectorOptions DetectorBehindLowPass(double highFilterHz);

@@ -65,7 +65,8 @@ class ConverterLaunchTest : public ::testing::TestWithParam<LaunchCase> {
     fs::copy_file(fs::read_symlink("/proc/self/exe"), program);
     if (c.converter == Converter::StandIn) fs::copy_file(TEST_CONVERTER, folder.File("csw"));
     if (c.converter == Converter::NotAProgram) {
-      TapeGenerator_ns::WriteFile(folder.File("csw"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'r', 'o', 'g', 'r', 'a', 'm'});
+      TapeGenerator_ns::WriteFile(folder.File("csw"),
+                                  {'n', 'o', 't', ' ', 'a', ' ', 'p', 'r', 'o', 'g', 'r', 'a', 'm'});
       fs::permissions(folder.File("csw"), fs::perms::owner_all);
     }
     fs::create_directory(tapes());
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"totalTooHigh", Converter::StandIn, "extra:-3", "OK", 997},
         LaunchCase{"totalRight", Converter::StandIn, "extra:0", "OK", 1000},
         LaunchCase{"failing", Converter::StandIn, "fail", "csw failed with exit status 4: the recording is unreadable"},
-        LaunchCase{"writingNothing", Converter::StandIn, "silent", "Could not rename temporary CSW file.  errno value is 2"},
+        LaunchCase{"writingNothing", Converter::StandIn, "silent",
+                   "Could not rename temporary CSW file.  errno value is 2"},
         LaunchCase{"missing", Converter::None, "", "csw must be in the same directory as Taprolux"},
         LaunchCase{"notAProgram", Converter::NotAProgram, "",
                    "csw is not a program for this machine.  A csw built for this Linux system is required."}),

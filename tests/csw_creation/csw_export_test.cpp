@@ -31,7 +31,7 @@ class CswExportTest : public ::testing::Test {
   std::string Convert(std::int16_t low = 600, std::int16_t high = 4000, std::uint8_t phase = 0,
                       std::string const& signature = "", std::string const& name = "game.wav") {
     char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(folder.File(name).c_str(), low, high,
-                                                                                phase, signature.c_str());
+                                                                               phase, signature.c_str());
     return message == nullptr ? std::string() : std::string(message);
   }
 

@@ -134,14 +134,14 @@ CSWOptions WithObsoleteEntry() {
   return options;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CSWCreation, FinalFile,
-    testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
-                    FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
-                    FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL, 50},
-                    // The source's own extension is left out, not taken for pulses.
-                    FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
-    [](testing::TestParamInfo<FinalCase> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CSWCreation, FinalFile,
+                         testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
+                                         FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
+                                         FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL,
+                                                   50},
+                                         // The source's own extension is left out, not taken for pulses.
+                                         FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
+                         [](testing::TestParamInfo<FinalCase> const& info) { return std::string(info.param.name); });
 
 struct BrokenSourceCase {
   char const* name;
@@ -174,17 +174,18 @@ TEST_P(BrokenSource, IsAReadingError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CSWCreation, BrokenSource,
-    testing::Values(BrokenSourceCase{"Empty", {}},
-                    BrokenSourceCase{"InTheSignature", CutAt(GoodSource(), 0x10)},
-                    BrokenSourceCase{"BeforeTheMinorVersion", CutAt(GoodSource(), 0x18)},
-                    BrokenSourceCase{"InTheSamplingRate", CutAt(GoodSource(), 0x1B)},
-                    BrokenSourceCase{"InTheTotal", CutAt(GoodSource(), 0x1F)},
-                    BrokenSourceCase{"BeforeTheFlags", CutAt(GoodSource(), 0x22)},
-                    BrokenSourceCase{"BeforeTheExtensionLength", CutAt(GoodSource(), 0x23)},
-                    BrokenSourceCase{"InTheEncodingApplication", CutAt(GoodSource(), 0x30)},
-                    BrokenSourceCase{"ExtensionLongerThanTheFile", LyingExtensionLength()}),
-    [](testing::TestParamInfo<BrokenSourceCase> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CSWCreation, BrokenSource,
+                         testing::Values(BrokenSourceCase{"Empty", {}},
+                                         BrokenSourceCase{"InTheSignature", CutAt(GoodSource(), 0x10)},
+                                         BrokenSourceCase{"BeforeTheMinorVersion", CutAt(GoodSource(), 0x18)},
+                                         BrokenSourceCase{"InTheSamplingRate", CutAt(GoodSource(), 0x1B)},
+                                         BrokenSourceCase{"InTheTotal", CutAt(GoodSource(), 0x1F)},
+                                         BrokenSourceCase{"BeforeTheFlags", CutAt(GoodSource(), 0x22)},
+                                         BrokenSourceCase{"BeforeTheExtensionLength", CutAt(GoodSource(), 0x23)},
+                                         BrokenSourceCase{"InTheEncodingApplication", CutAt(GoodSource(), 0x30)},
+                                         BrokenSourceCase{"ExtensionLongerThanTheFile", LyingExtensionLength()}),
+                         [](testing::TestParamInfo<BrokenSourceCase> const& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -64,8 +64,8 @@ std::vector<int> Rewritten(std::vector<int> const& samples) {
   TapeGenerator_ns::Bytes data;
   for (int sample : samples) data.push_back(static_cast<std::uint8_t>(sample + 128));
   TestSupport_ns::WavLayout const layout{44100, 1, 8, false, false};
-  TapeGenerator_ns::WriteFile(folder.File("in.wav"),
-                              TestSupport_ns::RiffWave({TestSupport_ns::FormatChunk(layout), TestSupport_ns::Chunk("data", data)}));
+  TapeGenerator_ns::WriteFile(folder.File("in.wav"), TestSupport_ns::RiffWave({TestSupport_ns::FormatChunk(layout),
+                                                                               TestSupport_ns::Chunk("data", data)}));
   WaveFile wave;
   wave.Open(folder.File("in.wav"));
   wave.OpenOutputFile(folder.File("out.wav"));
@@ -77,13 +77,15 @@ std::vector<int> Rewritten(std::vector<int> const& samples) {
   auto const out = TapeGenerator_ns::ReadFile(folder.File("out.wav"));
   std::vector<int> values;
   // After the 44-byte head; a pad byte may follow an odd number of samples.
-  for (std::size_t i = 44; i < 44 + samples.size() && i < out.size(); ++i) values.push_back(static_cast<int>(out[i]) - 128);
+  for (std::size_t i = 44; i < 44 + samples.size() && i < out.size(); ++i)
+    values.push_back(static_cast<int>(out[i]) - 128);
   return values;
 }
 
 TEST(PhaseShiftRemover, MovesAFullScaleSineBackAQuarterPeriod) {
   std::vector<int> sine;
-  for (int n = 0; n < 80; ++n) sine.push_back(static_cast<int>(std::lround(127.0 * std::sin(2.0 * std::numbers::pi * n / 40.0))));
+  for (int n = 0; n < 80; ++n)
+    sine.push_back(static_cast<int>(std::lround(127.0 * std::sin(2.0 * std::numbers::pi * n / 40.0))));
   auto const out = Rewritten(sine);
   ASSERT_EQ(out.size(), sine.size());
   EXPECT_EQ(out[40], -127);  // 0 on a rising slope

@@ -34,7 +34,8 @@ Bytes WithByte(Bytes bytes, std::size_t at, std::uint8_t value) {
 
 Bytes WithFormatField(WavLayout const& layout, std::size_t offset, std::uint32_t value, int size) {
   Bytes format = FormatChunk(layout);
-  for (int i = 0; i < size; ++i) format[8 + offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < size; ++i)
+    format[8 + offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
   return RiffWave({format, Chunk("data", Samples16({1, 2, 3}))});
 }
 
@@ -57,8 +58,10 @@ std::vector<RefusalCase> RefusalCases() {
       {"chunkOf2To31", hugeChunk, "The WAV file has an incorrect length in a chunk identifier"},
       {"floatSamples", WithFormatField(mono16, 0, 3, 2), "The WAV file uses a compression data format.  Unsupported"},
       {"stereo", WithFormatField(mono16, 2, 2, 2), "Number of channels must be 1"},
-      {"rateAbove2To31", WithFormatField(mono16, 4, 0x80000000u, 4), "The WAV file sampling rate is more than 2147483647"},
-      {"twentyFourBits", WithFormatField(mono16, 14, 24, 2), "Sound samples input format does not have 8, 16 or 32 bit samples"},
+      {"rateAbove2To31", WithFormatField(mono16, 4, 0x80000000u, 4),
+       "The WAV file sampling rate is more than 2147483647"},
+      {"twentyFourBits", WithFormatField(mono16, 14, 24, 2),
+       "Sound samples input format does not have 8, 16 or 32 bit samples"},
       {"twoDataChunks", RiffWave({FormatChunk(mono16), Chunk("data", Samples16({1})), Chunk("data", Samples16({2}))}),
        "The WAV file has more than one data chunk"},
       {"noFormatChunk", RiffWave({Chunk("data", Samples16({1, 2}))}), "The WAV file hasn't got a format chunk"},

@@ -39,8 +39,8 @@ auto ReadKCS(int wavesPer0Bit) {
 }
 
 Family const Families[] = {
-    {"Spectrum", &Engine::PulseColourSetterCouplePulsesSpectrum,
-     [] { return EncodeSpectrumBlock(KnownBytes, rate); }, DecoderTests_ns::ReadSingleWaveBytes},
+    {"Spectrum", &Engine::PulseColourSetterCouplePulsesSpectrum, [] { return EncodeSpectrumBlock(KnownBytes, rate); },
+     DecoderTests_ns::ReadSingleWaveBytes},
     {"BBC1200", &Engine::PulseColourSetterCouplePulsesBBC1200,
      [] { return EncodeKCSBytes(KnownBytes, rate, BBC1200Format); }, ReadKCS(1)},
     {"KCS300", &Engine::PulseColourSetterCouplePulsesKCS, [] { return EncodeKCSBytes(KnownBytes, rate, KCS300Format); },

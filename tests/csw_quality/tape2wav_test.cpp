@@ -53,8 +53,8 @@ TEST(Tape2wavRecording, DecodesTheBlockBytes) {
   std::int64_t const bits = 8 * static_cast<std::int64_t>(data.size() + 2);
   ASSERT_LE(first + 2 * bits, static_cast<std::int64_t>(pulses.size()));
 
-  DecoderTests_ns::Decoded const decoded =
-      DecoderTests_ns::DecodeOpened(&TestHost_ns::Engine::PulseColourSetterCouplePulsesSpectrum, {first, first + 2 * bits});
+  DecoderTests_ns::Decoded const decoded = DecoderTests_ns::DecodeOpened(
+      &TestHost_ns::Engine::PulseColourSetterCouplePulsesSpectrum, {first, first + 2 * bits});
   ASSERT_EQ(decoded.message, "");
   TapeGenerator_ns::Bytes expected{0xFF};
   expected.insert(expected.end(), data.begin(), data.end());

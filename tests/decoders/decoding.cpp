@@ -9,8 +9,7 @@ namespace DecoderTests_ns {
 
 namespace {
 
-constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080,
-                                        0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
+constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080, 0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
 
 std::int64_t Wave(Pulses const& pulses, std::int64_t point) { return pulses[point] + pulses[point + 1]; }
 
@@ -115,7 +114,8 @@ Bytes ReadKCSBytes(Decoded const& decoded, Pulses const& pulses, int wavesPer0Bi
   ForEachRun(decoded, [&](ColourAndLengthOfRun const& run, std::int64_t point) {
     if (BitNumberOf(run.colour) < 0) return;
     bool const one = run.quantity == 4 * wavesPer0Bit;
-    bool const wavesAgree = one ? 3 * Wave(pulses, point) < 2 * startBitWave : 3 * Wave(pulses, point) > 2 * startBitWave;
+    bool const wavesAgree =
+        one ? 3 * Wave(pulses, point) < 2 * startBitWave : 3 * Wave(pulses, point) > 2 * startBitWave;
     assembler.Bit(wavesAgree ? run.colour : -1, one);
   });
   return assembler.Result();

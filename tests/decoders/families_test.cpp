@@ -69,8 +69,8 @@ Family const Families[] = {
     {"OddParityBBC", &Engine::PulseColourSetterCouplePulsesOddParityBBC, KCS(OddParityFormat), ReadKCS(1)},
     {"Commodore64", &Engine::PulseColourSetterCouplePulsesCommodore64, Commodore(CommodoreMachine::Commodore64),
      ReadCommodoreBytes},
-    {"CommodorePlus4", &Engine::PulseColourSetterCouplePulsesCommodorePlus4,
-     Commodore(CommodoreMachine::Commodore16), ReadCommodoreBytes},
+    {"CommodorePlus4", &Engine::PulseColourSetterCouplePulsesCommodorePlus4, Commodore(CommodoreMachine::Commodore16),
+     ReadCommodoreBytes},
     {"ZX81", &Engine::PulseColourSetterCouplePulsesZX81, ZX81,
      [](Decoded const& decoded, Pulses const&) { return ReadZX81Bytes(decoded); }},
 };
@@ -138,14 +138,15 @@ TEST_P(CommodoreTAP, DecodesKnownBytesBackFromATAPFile) {
   ExpectDecodedBack(decoded, encoded.tape, Family{"", nullptr, nullptr, ReadCommodoreBytes});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, CommodoreTAP,
-    testing::Values(CommodoreTAPCase{CommodoreMachine::Commodore64, &Engine::PulseColourSetterCouplePulsesCommodore64},
-                    CommodoreTAPCase{CommodoreMachine::Commodore16,
-                                     &Engine::PulseColourSetterCouplePulsesCommodorePlus4}),
-    [](auto const& info) {
-      return std::string(info.param.machine == CommodoreMachine::Commodore64 ? "Commodore64" : "Commodore16");
-    });
+INSTANTIATE_TEST_SUITE_P(Machines, CommodoreTAP,
+                         testing::Values(CommodoreTAPCase{CommodoreMachine::Commodore64,
+                                                          &Engine::PulseColourSetterCouplePulsesCommodore64},
+                                         CommodoreTAPCase{CommodoreMachine::Commodore16,
+                                                          &Engine::PulseColourSetterCouplePulsesCommodorePlus4}),
+                         [](auto const& info) {
+                           return std::string(info.param.machine == CommodoreMachine::Commodore64 ? "Commodore64"
+                                                                                                  : "Commodore16");
+                         });
 
 // One wave moved beyond its tolerance: the decoder names what it could not
 // read and the host's colours stay as they were.
@@ -174,20 +175,20 @@ TEST_P(DamagedWave, FailsWithItsMessageAndColoursNothing) {
 }
 
 // Family indexes: 0 Spectrum, 3 BBC1200, 7 EvenParityBBC, 9 Commodore64, 11 ZX81. The first byte is 0x00.
-INSTANTIATE_TEST_SUITE_P(
-    Messages, DamagedWave,
-    testing::Values(DamagedWaveCase{"SpectrumDataBit", 0, 3, 1.5, "Data bit unreadable"},
-                    DamagedWaveCase{"KCSStartBit", 3, 0, 0.75, "Start bit unreadable"},
-                    DamagedWaveCase{"KCSDataBit", 3, 1, 0.75, "Data bit unreadable"},
-                    DamagedWaveCase{"KCSShortWaveThenLong", 3, 1, 0.5, "Data bit unreadable"},
-                    DamagedWaveCase{"KCSParityBit", 7, 9, 0.75, "Parity bit unreadable"},
-                    DamagedWaveCase{"KCSStopBit", 3, 9, 1.5, "Stop bit unreadable"},
-                    DamagedWaveCase{"CommodoreStartMark", 9, 0, 0.5, "Byte start mark or data end mark unreadable"},
-                    DamagedWaveCase{"CommodoreDataBit", 9, 3, 0.85, "Data bit unreadable"},
-                    DamagedWaveCase{"CommodoreParityBit", 9, 18, 0.75, "Parity bit unreadable"},
-                    DamagedWaveCase{"ZX81Burst", 11, 1, 2.0, "Data bit unreadable"},
-                    DamagedWaveCase{"ZX81Gap", 11, 4, 1.3, "Gap unreadable"}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, DamagedWave,
+                         testing::Values(DamagedWaveCase{"SpectrumDataBit", 0, 3, 1.5, "Data bit unreadable"},
+                                         DamagedWaveCase{"KCSStartBit", 3, 0, 0.75, "Start bit unreadable"},
+                                         DamagedWaveCase{"KCSDataBit", 3, 1, 0.75, "Data bit unreadable"},
+                                         DamagedWaveCase{"KCSShortWaveThenLong", 3, 1, 0.5, "Data bit unreadable"},
+                                         DamagedWaveCase{"KCSParityBit", 7, 9, 0.75, "Parity bit unreadable"},
+                                         DamagedWaveCase{"KCSStopBit", 3, 9, 1.5, "Stop bit unreadable"},
+                                         DamagedWaveCase{"CommodoreStartMark", 9, 0, 0.5,
+                                                         "Byte start mark or data end mark unreadable"},
+                                         DamagedWaveCase{"CommodoreDataBit", 9, 3, 0.85, "Data bit unreadable"},
+                                         DamagedWaveCase{"CommodoreParityBit", 9, 18, 0.75, "Parity bit unreadable"},
+                                         DamagedWaveCase{"ZX81Burst", 11, 1, 2.0, "Data bit unreadable"},
+                                         DamagedWaveCase{"ZX81Gap", 11, 4, 1.3, "Gap unreadable"}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(Jitter, BeyondTheToleranceFailsAndColoursNothing) {
   TestHost_ns::Host().Reset();

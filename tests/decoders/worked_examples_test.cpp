@@ -42,7 +42,8 @@ TEST_P(SingleWaveOrder, ColoursWavesByPositionRepeatingEveryEight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SingleWaveOrder,
-                         testing::Values(SingleWaveOrderCase{"Spectrum", &Engine::PulseColourSetterCouplePulsesSpectrum,
+                         testing::Values(SingleWaveOrderCase{"Spectrum",
+                                                             &Engine::PulseColourSetterCouplePulsesSpectrum,
                                                              {0x0000FF, 0x800080, 0xFF00FF, 0x00FF00}},
                                          SingleWaveOrderCase{"Enterprise",
                                                              &Engine::PulseColourSetterCouplePulsesEnterprise,
@@ -58,8 +59,8 @@ class SingleWaveRangeSize : public Decoders, public testing::WithParamInterface<
 
 TEST_P(SingleWaveRangeSize, NeedsAnEvenNumberOfAtLeastFourPulses) {
   EncodedTape const tape = EncodeSpectrumBlock({0x5A}, 44100.0);  // a 0 wave, then a 1
-  Decoded const decoded = Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesSpectrum,
-                                 Part(tape.data, 0, GetParam().pulses));
+  Decoded const decoded =
+      Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesSpectrum, Part(tape.data, 0, GetParam().pulses));
   EXPECT_EQ(decoded.message, GetParam().message);
   EXPECT_EQ(decoded.sequenceCalls, decoded.message.empty() ? 1 : 0);
 }
@@ -104,21 +105,20 @@ TEST_P(KCSByteRuns, AreExactlyTheFramingOfTheVariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, KCSByteRuns,
-    testing::Values(
-        ByteRunsCase{"BBC1200", &Engine::PulseColourSetterCouplePulsesBBC1200, BBC1200Format, 0x01,
-                     ByteRuns(0x01, 1, {{Black, 4}})},
-        ByteRunsCase{"MSXTwoStopBitsAsOneRun", &Engine::PulseColourSetterCouplePulsesMSX, MSXFormat, 0x00,
-                     ByteRuns(0x00, 1, {{Black, 8}})},
-        ByteRunsCase{"KCS", &Engine::PulseColourSetterCouplePulsesKCS, KCS300Format, 0x01,
-                     ByteRuns(0x01, 4, {{Black, 16}})},
-        ByteRunsCase{"Atom300ExtraWave", &Engine::PulseColourSetterCouplePulsesAtom300, Atom300Format, 0x01,
-                     ByteRuns(0x01, 4, {{Black, 16}, {Black, 2}})},
-        ByteRunsCase{"EvenParityOfOddOnesIsA1", &Engine::PulseColourSetterCouplePulsesEvenParityBBC,
-                     EvenParityFormat, 0x01, ByteRuns(0x01, 1, {{PaleGreen, 4}, {Black, 4}})},
-        ByteRunsCase{"EvenParityOfEvenOnesIsA0", &Engine::PulseColourSetterCouplePulsesEvenParityBBC,
-                     EvenParityFormat, 0x03, ByteRuns(0x03, 1, {{PaleGreen, 2}, {Black, 4}})},
-        ByteRunsCase{"OddParityOfEvenOnesIsA1", &Engine::PulseColourSetterCouplePulsesOddParityBBC, OddParityFormat,
-                     0x03, ByteRuns(0x03, 1, {{PaleGreen, 4}, {Black, 4}})}),
+    testing::Values(ByteRunsCase{"BBC1200", &Engine::PulseColourSetterCouplePulsesBBC1200, BBC1200Format, 0x01,
+                                 ByteRuns(0x01, 1, {{Black, 4}})},
+                    ByteRunsCase{"MSXTwoStopBitsAsOneRun", &Engine::PulseColourSetterCouplePulsesMSX, MSXFormat, 0x00,
+                                 ByteRuns(0x00, 1, {{Black, 8}})},
+                    ByteRunsCase{"KCS", &Engine::PulseColourSetterCouplePulsesKCS, KCS300Format, 0x01,
+                                 ByteRuns(0x01, 4, {{Black, 16}})},
+                    ByteRunsCase{"Atom300ExtraWave", &Engine::PulseColourSetterCouplePulsesAtom300, Atom300Format, 0x01,
+                                 ByteRuns(0x01, 4, {{Black, 16}, {Black, 2}})},
+                    ByteRunsCase{"EvenParityOfOddOnesIsA1", &Engine::PulseColourSetterCouplePulsesEvenParityBBC,
+                                 EvenParityFormat, 0x01, ByteRuns(0x01, 1, {{PaleGreen, 4}, {Black, 4}})},
+                    ByteRunsCase{"EvenParityOfEvenOnesIsA0", &Engine::PulseColourSetterCouplePulsesEvenParityBBC,
+                                 EvenParityFormat, 0x03, ByteRuns(0x03, 1, {{PaleGreen, 2}, {Black, 4}})},
+                    ByteRunsCase{"OddParityOfEvenOnesIsA1", &Engine::PulseColourSetterCouplePulsesOddParityBBC,
+                                 OddParityFormat, 0x03, ByteRuns(0x03, 1, {{PaleGreen, 4}, {Black, 4}})}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(Decoders, KCSRangeEndingInsideAByteColoursTheCompleteElementsQuietly) {
@@ -134,16 +134,16 @@ TEST_F(Decoders, KCSRangeEndingInsideAByteColoursTheCompleteElementsQuietly) {
 
 TEST_F(Decoders, KCSRangeRunningIntoTheTrailerToneFailsOnTheStartBit) {
   EncodedTape const tape = EncodeKCSBytes({0x00, 0xFF}, 44100.0, BBC1200Format);
-  Decoded const decoded = Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesBBC1200,
-                                 {tape.data.start, tape.data.end + 20});
+  Decoded const decoded =
+      Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesBBC1200, {tape.data.start, tape.data.end + 20});
   EXPECT_EQ(decoded.message, "Start bit unreadable");
   EXPECT_EQ(decoded.coloursAfter, decoded.coloursBefore);
 }
 
 TEST_F(Decoders, Commodore64EndMarkEndsDecodingAndTheTrailerKeepsItsColours) {
   EncodedTape const tape = EncodeCommodoreFile({0x42, 0x00}, CommodoreMachine::Commodore64, 44100.0);
-  Decoded const decoded = Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesCommodore64,
-                                 {tape.data.start, tape.pause.end});
+  Decoded const decoded =
+      Decode(tape.pulses, 44100, &Engine::PulseColourSetterCouplePulsesCommodore64, {tape.data.start, tape.pause.end});
   ASSERT_EQ(decoded.message, "");
   EXPECT_EQ(decoded.runs.back().colour, EndMark);
   EXPECT_EQ(decoded.runs.back().quantity, 4);
@@ -171,8 +171,7 @@ TEST_P(CommodoreMarkFailure, ReportsTheMark) {
     std::int64_t const endMark = tape.data.end - 4;
     tape.pulses[endMark] = tape.pulses[endMark + 1] = std::llround(timings.longWave * 44100.0 / timings.clockHz / 2);
   }
-  Decoded const decoded =
-      Decode(tape.pulses, 44100, param.decoder, {tape.data.start + param.fromPulse, tape.data.end});
+  Decoded const decoded = Decode(tape.pulses, 44100, param.decoder, {tape.data.start + param.fromPulse, tape.data.end});
   EXPECT_EQ(decoded.message, "Byte start mark or data end mark unreadable");
   EXPECT_EQ(decoded.coloursAfter, decoded.coloursBefore);
 }
@@ -220,18 +219,17 @@ TEST_P(ZX81Gap, LastsFrom1Point1To1Point5MillisecondsBoundsIncluded) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, ZX81Gap,
-    testing::Values(ZX81GapCase{"Exactly1Point1ms", 10000, 3, 11, true},
-                    ZX81GapCase{"Exactly1Point5ms", 10000, 3, 15, false},
-                    ZX81GapCase{"Of57SamplesAt44100", 44100, 13, 57, true},
-                    ZX81GapCase{"Of70SamplesAt44100", 44100, 13, 70, false}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, ZX81Gap,
+                         testing::Values(ZX81GapCase{"Exactly1Point1ms", 10000, 3, 11, true},
+                                         ZX81GapCase{"Exactly1Point5ms", 10000, 3, 15, false},
+                                         ZX81GapCase{"Of57SamplesAt44100", 44100, 13, 57, true},
+                                         ZX81GapCase{"Of70SamplesAt44100", 44100, 13, 70, false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(Decoders, ZX81EightShortWavesBeforeAGapAreA0BitAndNoGap) {
   Pulses const pulses = Waves({{13, 8}, {57, 1}});
-  Decoded const decoded = Decode(pulses, 44100, &Engine::PulseColourSetterCouplePulsesZX81,
-                                 {0, static_cast<std::int64_t>(pulses.size())});
+  Decoded const decoded =
+      Decode(pulses, 44100, &Engine::PulseColourSetterCouplePulsesZX81, {0, static_cast<std::int64_t>(pulses.size())});
   EXPECT_EQ(decoded.message, "Gap unreadable");
   EXPECT_EQ(decoded.sequenceCalls, 0);
 }

@@ -66,7 +66,8 @@ Bytes BBCFile() {
   Bytes block{0x2A, 'D', 'E', 'M', 'O', 0x00};
   block.insert(block.end(), {0x00, 0x19, 0xFF, 0xFF, 0x23, 0x80, 0xFF, 0xFF, 0x00, 0x00});
   auto const length = static_cast<std::uint16_t>(program.size());
-  block.insert(block.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0x80, 0, 0, 0, 0});
+  block.insert(block.end(),
+               {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0x80, 0, 0, 0, 0});
   AppendAcornCRC(block, 1);
   std::size_t const dataStart = block.size();
   block.insert(block.end(), program.begin(), program.end());

@@ -29,16 +29,16 @@ TEST_P(KCSByteLength, TakesStartDataParityAndStopWaves) {
 }
 
 // Fast: start 1, a 0 bit 1 long wave, a 1 bit 2 short waves, stop 2 each.
-INSTANTIATE_TEST_SUITE_P(
-    Formats, KCSByteLength,
-    testing::Values(KCSCase{"BBC1200Zero", BBC1200Format, 0x00, 1 + 8 + 2}, KCSCase{"BBC1200Ones", BBC1200Format, 0xFF, 1 + 16 + 2},
-                    KCSCase{"MSXTwoStopBits", MSXFormat, 0x01, 1 + 9 + 4},
-                    KCSCase{"EvenParityOddOnes", EvenParityFormat, 0x01, 1 + 9 + 2 + 2},
-                    KCSCase{"EvenParityEvenOnes", EvenParityFormat, 0x03, 1 + 10 + 1 + 2},
-                    KCSCase{"OddParityEvenOnes", OddParityFormat, 0x03, 1 + 10 + 2 + 2},
-                    KCSCase{"KCS300", KCS300Format, 0x0F, 4 * (1 + 4 + 8 + 2)},
-                    KCSCase{"Atom300ExtraWave", Atom300Format, 0x0F, 4 * (1 + 4 + 8 + 2) + 1}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, KCSByteLength,
+                         testing::Values(KCSCase{"BBC1200Zero", BBC1200Format, 0x00, 1 + 8 + 2},
+                                         KCSCase{"BBC1200Ones", BBC1200Format, 0xFF, 1 + 16 + 2},
+                                         KCSCase{"MSXTwoStopBits", MSXFormat, 0x01, 1 + 9 + 4},
+                                         KCSCase{"EvenParityOddOnes", EvenParityFormat, 0x01, 1 + 9 + 2 + 2},
+                                         KCSCase{"EvenParityEvenOnes", EvenParityFormat, 0x03, 1 + 10 + 1 + 2},
+                                         KCSCase{"OddParityEvenOnes", OddParityFormat, 0x03, 1 + 10 + 2 + 2},
+                                         KCSCase{"KCS300", KCS300Format, 0x0F, 4 * (1 + 4 + 8 + 2)},
+                                         KCSCase{"Atom300ExtraWave", Atom300Format, 0x0F, 4 * (1 + 4 + 8 + 2) + 1}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(KCSEncoder, ToneLengthsFollowTheSamplingRateAndSpeed) {
   KCSOptions options;
@@ -64,11 +64,11 @@ TEST_P(CommodoreLayout, TwentyWavesPerByteThenTheMachinesEndMark) {
   ASSERT_EQ(tape.data.size(), 2 * (2 * 20 + 2));
   auto wave = [&](std::int64_t index) { return double(tape.pulses[index * 2] + tape.pulses[index * 2 + 1]); };
   std::int64_t const first = tape.data.start / 2;
-  EXPECT_NEAR(wave(first), timings.longWave, 1.0);        // byte start mark
+  EXPECT_NEAR(wave(first), timings.longWave, 1.0);  // byte start mark
   EXPECT_NEAR(wave(first + 1), timings.mediumWave, 1.0);
   EXPECT_NEAR(wave(first + 2), timings.mediumWave, 1.0);  // bit 0 of 0x01 is a 1
   EXPECT_NEAR(wave(first + 3), timings.shortWave, 1.0);
-  EXPECT_NEAR(wave(first + 18), timings.shortWave, 1.0);  // one 1 in 0x01: parity 0
+  EXPECT_NEAR(wave(first + 18), timings.shortWave, 1.0);   // one 1 in 0x01: parity 0
   EXPECT_NEAR(wave(first + 38), timings.mediumWave, 1.0);  // no 1 in 0x00: parity 1
   EXPECT_NEAR(wave(first + 40), param.endMarkFirstWave, 1.0);
   EXPECT_NEAR(wave(first + 41), timings.shortWave, 1.0);

@@ -55,13 +55,13 @@ TEST_P(MissingCallback, EndsTheProcessWithExitCode0AfterTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hosts, MissingCallback,
-    testing::Values(
-        MissingCallbackCase{"host_without_step_progress_bar",
-                            "Could not find required function UIStepProgressBar in Taprolux.", "stderr"},
-        MissingCallbackCase{"host_without_enter_value_in_chart",
-                            "Could not find required function UIEnterValueInChart in Taprolux.", "stderr"},
-        MissingCallbackCase{"host_with_message_box_without_step_progress_bar",
-                            "Could not find required function UIStepProgressBar in Taprolux.", "UIShowMessage"}),
+    testing::Values(MissingCallbackCase{"host_without_step_progress_bar",
+                                        "Could not find required function UIStepProgressBar in Taprolux.", "stderr"},
+                    MissingCallbackCase{"host_without_enter_value_in_chart",
+                                        "Could not find required function UIEnterValueInChart in Taprolux.", "stderr"},
+                    MissingCallbackCase{"host_with_message_box_without_step_progress_bar",
+                                        "Could not find required function UIStepProgressBar in Taprolux.",
+                                        "UIShowMessage"}),
     [](testing::TestParamInfo<MissingCallbackCase> const& info) { return std::string(info.param.host); });
 
 TEST(ExportFrame, ACompleteCHostBindsAndGetsNull) {

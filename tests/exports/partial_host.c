@@ -7,16 +7,35 @@
 #include "taprocore.h"
 
 #ifndef OMIT_UIEnterValueInChart
-const char* UIEnterValueInChart(int64_t pulseLength) { (void)pulseLength; return NULL; }
+const char* UIEnterValueInChart(int64_t pulseLength) {
+  (void)pulseLength;
+  return NULL;
+}
 #endif
 const char* UIEnterValueOnMeanValuesChart(int64_t wavelength, int32_t count, WaveCategory category) {
-    (void)wavelength; (void)count; (void)category; return NULL;
+  (void)wavelength;
+  (void)count;
+  (void)category;
+  return NULL;
 }
 void UIFinishWithUsingPointColours(void) {}
-int32_t UIPointColour(int64_t point) { (void)point; return 0; }
-void UISetColourSequenceToPoints(int64_t firstPoint, const ColourRunsView* runs) { (void)firstPoint; (void)runs; }
-void UISetColourToPoints(const PulseRange* range, int32_t colour) { (void)range; (void)colour; }
-const char* UISetNewFileInfo(const char* const* texts, bool obsolete) { (void)texts; (void)obsolete; return NULL; }
+int32_t UIPointColour(int64_t point) {
+  (void)point;
+  return 0;
+}
+void UISetColourSequenceToPoints(int64_t firstPoint, const ColourRunsView* runs) {
+  (void)firstPoint;
+  (void)runs;
+}
+void UISetColourToPoints(const PulseRange* range, int32_t colour) {
+  (void)range;
+  (void)colour;
+}
+const char* UISetNewFileInfo(const char* const* texts, bool obsolete) {
+  (void)texts;
+  (void)obsolete;
+  return NULL;
+}
 void UIStartDataLoading(void) {}
 void UIStartLoadingPointColours(void) {}
 void UIStartSavingPointColours(void) {}
@@ -24,17 +43,20 @@ void UIStartSavingPointColours(void) {}
 void UIStepProgressBar(void) {}
 #endif
 #ifdef HAS_UIShowMessage
-void UIShowMessage(const char* text) { printf("UIShowMessage: %s\n", text); fflush(stdout); }
+void UIShowMessage(const char* text) {
+  printf("UIShowMessage: %s\n", text);
+  fflush(stdout);
+}
 #endif
 
 int main(void) {
-    void* engine = dlopen(TAPROCORE_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (engine == NULL) {
-        fprintf(stderr, "%s\n", dlerror());
-        return 3;
-    }
-    const char* (*setExeHandle)(void*) = (const char* (*)(void*))dlsym(engine, "SetExeHandle");
-    const char* result = setExeHandle(dlopen(NULL, RTLD_NOW));
-    printf("SetExeHandle returned %s\n", result == NULL ? "null" : result);
-    return 2;
+  void* engine = dlopen(TAPROCORE_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  if (engine == NULL) {
+    fprintf(stderr, "%s\n", dlerror());
+    return 3;
+  }
+  const char* (*setExeHandle)(void*) = (const char* (*)(void*))dlsym(engine, "SetExeHandle");
+  const char* result = setExeHandle(dlopen(NULL, RTLD_NOW));
+  printf("SetExeHandle returned %s\n", result == NULL ? "null" : result);
+  return 2;
 }

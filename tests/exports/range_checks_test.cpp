@@ -30,7 +30,8 @@ std::vector<RangeExport> RangeExports() {
       {"ZX81", [&e](PulseRange const* r) { return Message(e.PulseColourSetterCouplePulsesZX81(r)); }},
       {"Commodore64", [&e](PulseRange const* r) { return Message(e.PulseColourSetterCouplePulsesCommodore64(r)); }},
       {"BBC1200", [&e](PulseRange const* r) { return Message(e.PulseColourSetterCouplePulsesBBC1200(r)); }},
-      {"Unary", [&e](PulseRange const* r) {
+      {"Unary",
+       [&e](PulseRange const* r) {
          return e.MeanValuesFinderFindMeanUnaryWavelengthAndFillAnalysisChart(r).errorMessage;
        }},
       {"Binary", [&e](PulseRange const* r) { return e.MeanValuesFinderFindMeanBinaryWavelengths(r).errorMessage; }},
@@ -66,12 +67,11 @@ TEST_P(RangeOutsideTheTape, IsRefusedByEveryExportWithAFailureChannel) {
   EXPECT_TRUE(Host().calls.empty()) << "no colour may be read or set";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, RangeOutsideTheTape,
-    testing::Values(BadRange{{0, 9}, "A point is not in the files range"},
-                    BadRange{{-2, 4}, "A point is not in the files range"},
-                    BadRange{{9, 9}, "A point is not in the files range"},
-                    BadRange{{6, 2}, "The first point of the range is after its last point"}));
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeOutsideTheTape,
+                         testing::Values(BadRange{{0, 9}, "A point is not in the files range"},
+                                         BadRange{{-2, 4}, "A point is not in the files range"},
+                                         BadRange{{9, 9}, "A point is not in the files range"},
+                                         BadRange{{6, 2}, "The first point of the range is after its last point"}));
 
 TEST(RangeInsideTheTape, ReachesTheWorkerUpToTheLastPoint) {
   TapeGenerator_ns::TemporaryDirectory folder;

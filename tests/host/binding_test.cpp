@@ -8,10 +8,12 @@ namespace {
 
 // What the probe runs with: offscreen, and (in sanitizer builds) without
 // reports of the font cache that exit() leaves behind.
-std::vector<std::string> const ProbeEnvironment{"QT_QPA_PLATFORM=offscreen",
-                                                "LSAN_OPTIONS=suppressions=" HOST_TEST_SOURCE_DIR "/lsan_suppressions.txt"};
+std::vector<std::string> const ProbeEnvironment{
+    "QT_QPA_PLATFORM=offscreen", "LSAN_OPTIONS=suppressions=" HOST_TEST_SOURCE_DIR "/lsan_suppressions.txt"};
 
-std::string FakeEngine(char const* name) { return std::string(HOST_TEST_BINARY_DIR) + "/fake_engines/lib" + name + ".so"; }
+std::string FakeEngine(char const* name) {
+  return std::string(HOST_TEST_BINARY_DIR) + "/fake_engines/lib" + name + ".so";
+}
 
 }  // namespace
 

@@ -93,8 +93,8 @@ class CallbacksTest : public QObject {
 
   void summary_shows_the_texts_given() {
     auto& summary = window->Summary();
-    char const* texts[12] = {"/home/me/tapes/game.tap", "985248", "123", "00 : 00.00012484", "4", "", "RLE", "", "", "1",
-                             "C64", "PAL"};
+    char const* texts[12] = {
+        "/home/me/tapes/game.tap", "985248", "123", "00 : 00.00012484", "4", "", "RLE", "", "", "1", "C64", "PAL"};
     QVERIFY(UISetNewFileInfo(texts, true) == nullptr);
     QCOMPARE(Find<QPlainTextEdit>(summary, "inputFileMemo")->toPlainText(),
              QStringLiteral("/\nhome/\nme/\ntapes/\ngame.tap"));

@@ -103,7 +103,8 @@ class EndToEndTest : public QObject {
   void SelectSegment(Segment const& segment) { SelectRange(segment.start, segment.end - 1); }
   std::vector<std::int32_t> Colours(Segment const& segment) const {
     std::vector<std::int32_t> colours;
-    for (std::int64_t point = segment.start; point < segment.end; ++point) colours.push_back(window->PointColour(point));
+    for (std::int64_t point = segment.start; point < segment.end; ++point)
+      colours.push_back(window->PointColour(point));
     return colours;
   }
   static bool AllOf(std::vector<std::int32_t> const& colours, std::int32_t colour) {
@@ -152,8 +153,8 @@ class EndToEndTest : public QObject {
   void opening_a_TAP_file_through_the_dialog() {
     TapeGenerator_ns::TAPOptions options;
     options.version = 1;
-    std::string const tap = TapeGenerator_ns::WriteTapeFile(
-        folder, "commodore.tap", TapeGenerator_ns::MakeTAP({400, 400, 600, 600}, options));
+    std::string const tap = TapeGenerator_ns::WriteTapeFile(folder, "commodore.tap",
+                                                            TapeGenerator_ns::MakeTAP({400, 400, 600, 600}, options));
     OpenThroughDialog(tap);
     QCOMPARE(window->Pulses().Count(), 4);
     QCOMPARE(PulsesChart(*window)->AxisMaximum(), 1000.0);
@@ -183,22 +184,26 @@ class EndToEndTest : public QObject {
     QFETCH(QByteArray, coloursFile);
     QFETCH(int, warnings);
     TapeGenerator_ns::TemporaryDirectory own;
-    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "fresh.csw", TapeGenerator_ns::MakeCSW({30, 30, 60, 60}));
+    std::string const tape =
+        TapeGenerator_ns::WriteTapeFile(own, "fresh.csw", TapeGenerator_ns::MakeCSW({30, 30, 60, 60}));
     if (!coloursFile.isEmpty())
-      TapeGenerator_ns::WriteFile(own.File("fresh.col"), TapeGenerator_ns::Bytes(coloursFile.begin(), coloursFile.end()));
+      TapeGenerator_ns::WriteFile(own.File("fresh.col"),
+                                  TapeGenerator_ns::Bytes(coloursFile.begin(), coloursFile.end()));
     OpenThroughDialog(tape);
     QCOMPARE(responder->TakeMessages().size(), warnings);
     QCOMPARE(window->Pulses().Count(), 4);
     QVERIFY(AllOf(Colours({0, 4}), EnteredColour));
     if (!coloursFile.isEmpty()) {
       auto const after = TapeGenerator_ns::ReadFile(own.File("fresh.col"));
-      QCOMPARE(QByteArray(reinterpret_cast<char const*>(after.data()), static_cast<qsizetype>(after.size())), coloursFile);
+      QCOMPARE(QByteArray(reinterpret_cast<char const*>(after.data()), static_cast<qsizetype>(after.size())),
+               coloursFile);
     }
   }
 
   void opening_restores_the_colours_written_before() {
     TapeGenerator_ns::TemporaryDirectory own;
-    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "kept.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
+    std::string const tape =
+        TapeGenerator_ns::WriteTapeFile(own, "kept.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
     OpenThroughDialog(tape);
     PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectSegment(spectrum.pilot);
@@ -421,7 +426,8 @@ class EndToEndTest : public QObject {
       types << match.captured(1);
     // Text, stop the tape (a pause of 0 ms), stop if 48K, high and low level,
     // turbo data, pure tone, pulse sequence, pure data twice, the gap.
-    QCOMPARE(types, (QStringList{"0x30", "0x20", "0x2a", "0x2b", "0x2b", "0x11", "0x12", "0x13", "0x14", "0x14", "0x20"}));
+    QCOMPARE(types,
+             (QStringList{"0x30", "0x20", "0x2a", "0x2b", "0x2b", "0x11", "0x12", "0x13", "0x14", "0x14", "0x20"}));
     QVERIFY(listing.contains(QStringLiteral("Length: 0 ms")));
     QVERIFY(listing.contains(QStringLiteral("Polarity: high")));
     QVERIFY(listing.contains(QStringLiteral("Written by the window test")));

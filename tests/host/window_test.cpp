@@ -86,8 +86,8 @@ class WindowTest : public QObject {
     LoadTape(12000);  // 240 pages
     auto& page = window->PulsesPage();
     std::map<QString, QPushButton*> const buttons{
-        {"nextPage", Button(page, "nextPageButton")},       {"previousPage", Button(page, "previousPageButton")},
-        {"forward1000", Button(page, "forward1000Button")}, {"back1000", Button(page, "back1000Button")},
+        {"nextPage", Button(page, "nextPageButton")},         {"previousPage", Button(page, "previousPageButton")},
+        {"forward1000", Button(page, "forward1000Button")},   {"back1000", Button(page, "back1000Button")},
         {"forward10000", Button(page, "forward10000Button")}, {"back10000", Button(page, "back10000Button")}};
     PulsesChart(*window)->SetPage(from);
     Click(buttons.at(button));
@@ -104,7 +104,7 @@ class WindowTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);  // "&Next page"
     QTRY_COMPARE(Page(), 2);
     QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::AltModifier);  // "Fo&rward 1000"
-    QTRY_COMPARE(Page(), 10);  // the last page of 500 pulses
+    QTRY_COMPARE(Page(), 10);                                             // the last page of 500 pulses
     QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);  // "&Last point:"
     QCOMPARE(QApplication::focusWidget(), Box(window->Range(), "lastEdit"));
   }
@@ -161,12 +161,21 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reset");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first point = pulses") << "first" << "00000100" << "00000000"
+    QTest::newRow("first point = pulses") << "first"
+                                          << "00000100"
+                                          << "00000000"
                                           << "First pulse edit box value out of range";
-    QTest::newRow("last point past the tape") << "last" << "00000500" << "00000000"
+    QTest::newRow("last point past the tape") << "last"
+                                              << "00000500"
+                                              << "00000000"
                                               << "Last pulse edit box value out of range";
-    QTest::newRow("go to pulse") << "pulse" << "00000100" << "00000000" << "Go to pulse edit box value out of range";
-    QTest::newRow("go to sample = total") << "sample" << "0000001000" << "0000000000"
+    QTest::newRow("go to pulse") << "pulse"
+                                 << "00000100"
+                                 << "00000000"
+                                 << "Go to pulse edit box value out of range";
+    QTest::newRow("go to sample = total") << "sample"
+                                          << "0000001000"
+                                          << "0000000000"
                                           << "Go to sample edit box value out of range";
   }
 

@@ -63,34 +63,34 @@ TEST_P(AnalysisChart, EntersOneBarPerWavelengthInClassOrder) {
   EXPECT_EQ(classes, GetParam().classes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Searches, AnalysisChart,
-    testing::Values(
-        ChartCase{"Unary",
-                  [](MeanValuesFinder const& f, PulseIterRange const& r) {
-                    f.FindMeanUnaryWavelengthAndFillAnalysisChart(r);
-                  },
-                  {ShortWaveCategory}},
-        ChartCase{"Binary",
-                  [](MeanValuesFinder const& f, PulseIterRange const& r) {
-                    f.FindMeanBinaryWavelengths(r, ShouldFillChart::yes, ShouldSetBaudRate::yes);
-                  },
-                  {ShortWaveCategory, LongWaveCategory}},
-        ChartCase{"Ternary",
-                  [](MeanValuesFinder const& f, PulseIterRange const& r) {
-                    f.FindMeanTernaryWavelengths(r, ShouldFillChart::yes);
-                  },
-                  {ShortWaveCategory, MediumWaveCategory, LongWaveCategory}},
-        ChartCase{"BinaryWithoutChart",
-                  [](MeanValuesFinder const& f, PulseIterRange const& r) {
-                    f.FindMeanBinaryWavelengths(r, ShouldFillChart::no, ShouldSetBaudRate::yes);
-                  },
-                  {}},
-        ChartCase{"TernaryWithoutChart",
-                  [](MeanValuesFinder const& f, PulseIterRange const& r) {
-                    f.FindMeanTernaryWavelengths(r, ShouldFillChart::no);
-                  },
-                  {}}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Searches, AnalysisChart,
+                         testing::Values(ChartCase{"Unary",
+                                                   [](MeanValuesFinder const& f, PulseIterRange const& r) {
+                                                     f.FindMeanUnaryWavelengthAndFillAnalysisChart(r);
+                                                   },
+                                                   {ShortWaveCategory}},
+                                         ChartCase{"Binary",
+                                                   [](MeanValuesFinder const& f, PulseIterRange const& r) {
+                                                     f.FindMeanBinaryWavelengths(r, ShouldFillChart::yes,
+                                                                                 ShouldSetBaudRate::yes);
+                                                   },
+                                                   {ShortWaveCategory, LongWaveCategory}},
+                                         ChartCase{"Ternary",
+                                                   [](MeanValuesFinder const& f, PulseIterRange const& r) {
+                                                     f.FindMeanTernaryWavelengths(r, ShouldFillChart::yes);
+                                                   },
+                                                   {ShortWaveCategory, MediumWaveCategory, LongWaveCategory}},
+                                         ChartCase{"BinaryWithoutChart",
+                                                   [](MeanValuesFinder const& f, PulseIterRange const& r) {
+                                                     f.FindMeanBinaryWavelengths(r, ShouldFillChart::no,
+                                                                                 ShouldSetBaudRate::yes);
+                                                   },
+                                                   {}},
+                                         ChartCase{"TernaryWithoutChart",
+                                                   [](MeanValuesFinder const& f, PulseIterRange const& r) {
+                                                     f.FindMeanTernaryWavelengths(r, ShouldFillChart::no);
+                                                   },
+                                                   {}}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(TapeHost, OpeningSendsTheSummaryThenEveryPulseInOrder) {
   std::string const path = WriteCSW({7, 300, 12, 9}, options);
   ASSERT_EQ(tape.ProcessFileOpening(path.c_str()), CSWFile);
 
-  std::vector<std::string> const expectedCalls{"UISetNewFileInfo", "UIStartDataLoading", "UIEnterValueInChart",
+  std::vector<std::string> const expectedCalls{"UISetNewFileInfo",    "UIStartDataLoading",  "UIEnterValueInChart",
                                                "UIEnterValueInChart", "UIEnterValueInChart", "UIEnterValueInChart"};
   EXPECT_EQ(host.calls, expectedCalls);
   ASSERT_EQ(host.fileInformation.size(), 12u);

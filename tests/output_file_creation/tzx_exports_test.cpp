@@ -48,7 +48,9 @@ TEST_F(TZXFileTest, OpensTheUTF16PathByItsUTF8Name) {
   std::u16string const name = TZXFiles_ns::UTF16(directory.Path()) + u"/\u00C9cran\u20AC.tzx";
   EXPECT_EQ(Message(TheEngine().TZXFileCreatorProcessFileOpening(name.c_str())), "");
   CloseTZX();
-  EXPECT_EQ(TapeGenerator_ns::ReadFile(directory.Path() + "/\xC3\x89" "cran\xE2\x82\xAC.tzx"), Header);
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(directory.Path() + "/\xC3\x89"
+                                                          "cran\xE2\x82\xAC.tzx"),
+            Header);
 }
 
 TEST_F(TZXFileTest, WritingWithoutAnOpenFileIsAWritingError) {
@@ -82,18 +84,25 @@ INSTANTIATE_TEST_SUITE_P(
     TZXExports, SimpleBlockExport,
     testing::Values(
         SimpleBlockCase{"StopTheTape", [] { return TheEngine().TZXFileCreatorWriteStopTheTape(); }, {0x20, 0x00, 0x00}},
-        SimpleBlockCase{"Stop48K", [] { return TheEngine().TZXFileCreatorWriteStop48K(); },
-                        {0x2A, 0x00, 0x00, 0x00, 0x00}},
-        SimpleBlockCase{"HighSignalLevel", [] { return TheEngine().TZXFileCreatorWriteHighSignalLevel(); },
+        SimpleBlockCase{
+            "Stop48K", [] { return TheEngine().TZXFileCreatorWriteStop48K(); }, {0x2A, 0x00, 0x00, 0x00, 0x00}},
+        SimpleBlockCase{"HighSignalLevel",
+                        [] { return TheEngine().TZXFileCreatorWriteHighSignalLevel(); },
                         {0x2B, 0x01, 0x00, 0x00, 0x00, 0x01}},
-        SimpleBlockCase{"LowSignalLevel", [] { return TheEngine().TZXFileCreatorWriteLowSignalLevel(); },
+        SimpleBlockCase{"LowSignalLevel",
+                        [] { return TheEngine().TZXFileCreatorWriteLowSignalLevel(); },
                         {0x2B, 0x01, 0x00, 0x00, 0x00, 0x00}},
         SimpleBlockCase{"EmptyText", [] { return TheEngine().TZXFileCreatorWriteTextDescription(""); }, {0x30, 0x00}},
         SimpleBlockCase{"Text255", [] { return TheEngine().TZXFileCreatorWriteTextDescription(Text255.c_str()); },
                         TextBlock(Text255)},
         SimpleBlockCase{"TextBytesUnchanged",
-                        [] { return TheEngine().TZXFileCreatorWriteTextDescription("Fa\xC3\xA7" "ade \x80"); },
-                        TextBlock("Fa\xC3\xA7" "ade \x80")}),
+                        [] {
+                          return TheEngine().TZXFileCreatorWriteTextDescription(
+                              "Fa\xC3\xA7"
+                              "ade \x80");
+                        },
+                        TextBlock("Fa\xC3\xA7"
+                                  "ade \x80")}),
     [](testing::TestParamInfo<SimpleBlockCase> const& info) { return std::string(info.param.name); });
 
 TEST_F(TZXFileTest, RefusesATextOf256CharactersAndWritesNothing) {

@@ -88,37 +88,46 @@ INSTANTIATE_TEST_SUITE_P(
     TZXFormat, BlockBytes,
     testing::Values(
         BlockCase{"StopTheTape", [](TZXFormat const& t) { t.WriteSimpleBlock(0x20); }, {0x20, 0x00, 0x00}},
-        BlockCase{"StopTheTapeIf48K", [](TZXFormat const& t) { t.WriteSimpleBlock(0x2A); },
-                  {0x2A, 0x00, 0x00, 0x00, 0x00}},
-        BlockCase{"HighSignalLevel", [](TZXFormat const& t) { t.WriteChunk0x2B(SignalLevel::High); },
+        BlockCase{
+            "StopTheTapeIf48K", [](TZXFormat const& t) { t.WriteSimpleBlock(0x2A); }, {0x2A, 0x00, 0x00, 0x00, 0x00}},
+        BlockCase{"HighSignalLevel",
+                  [](TZXFormat const& t) { t.WriteChunk0x2B(SignalLevel::High); },
                   {0x2B, 0x01, 0x00, 0x00, 0x00, 0x01}},
-        BlockCase{"LowSignalLevel", [](TZXFormat const& t) { t.WriteChunk0x2B(SignalLevel::Low); },
+        BlockCase{"LowSignalLevel",
+                  [](TZXFormat const& t) { t.WriteChunk0x2B(SignalLevel::Low); },
                   {0x2B, 0x01, 0x00, 0x00, 0x00, 0x00}},
         BlockCase{"Pause", [](TZXFormat const& t) { t.WriteChunk0x20(65000); }, {0x20, 0xE8, 0xFD}},
-        BlockCase{"PureTone", [](TZXFormat const& t) { t.WriteChunk0x12(794, 3223); },
-                  {0x12, 0x1A, 0x03, 0x97, 0x0C}},
-        BlockCase{"PulseSequence", [](TZXFormat const& t) { t.WriteChunk0x13({794, 793, 794}); },
+        BlockCase{"PureTone", [](TZXFormat const& t) { t.WriteChunk0x12(794, 3223); }, {0x12, 0x1A, 0x03, 0x97, 0x0C}},
+        BlockCase{"PulseSequence",
+                  [](TZXFormat const& t) {
+                    t.WriteChunk0x13({794, 793, 794});
+                  },
                   {0x13, 0x03, 0x1A, 0x03, 0x19, 0x03, 0x1A, 0x03}},
         BlockCase{"EmptyText", [](TZXFormat const& t) { t.WriteChunk0x30(""); }, {0x30, 0x00}},
         BlockCase{"Text255", [](TZXFormat const& t) { t.WriteChunk0x30(Text255); }, TextBlock255()},
         BlockCase{"PureData",
                   [](TZXFormat const& t) {
-                    t.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0xFF, 0x00, 0xA4}, .bitsInLastByte = 6,
-                                                        .zeroMeanTStates = 855, .oneMeanTStates = 1710,
+                    t.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0xFF, 0x00, 0xA4},
+                                                        .bitsInLastByte = 6,
+                                                        .zeroMeanTStates = 855,
+                                                        .oneMeanTStates = 1710,
                                                         .milliseconds = 1000}));
                   },
                   {0x14, 0x57, 0x03, 0xAE, 0x06, 0x06, 0xE8, 0x03, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xA4}},
         BlockCase{"TurboSpeedData",
                   [](TZXFormat const& t) {
-                    t.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0x12, 0x34}, .bitsInLastByte = 8,
-                                                        .zeroMeanTStates = 855, .oneMeanTStates = 1710,
+                    t.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0x12, 0x34},
+                                                        .bitsInLastByte = 8,
+                                                        .zeroMeanTStates = 855,
+                                                        .oneMeanTStates = 1710,
                                                         .milliseconds = 0},
                                                        {.lengthOfCarrierToneInPulses = 8063,
                                                         .meanCarrierTonePulseTStates = 2168,
-                                                        .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
+                                                        .meanSyncPulseTStates1 = 667,
+                                                        .meanSyncPulseTStates2 = 735}));
                   },
-                  {0x11, 0x78, 0x08, 0x9B, 0x02, 0xDF, 0x02, 0x57, 0x03, 0xAE, 0x06, 0x7F, 0x1F, 0x08, 0x00, 0x00,
-                   0x02, 0x00, 0x00, 0x12, 0x34}}),
+                  {0x11, 0x78, 0x08, 0x9B, 0x02, 0xDF, 0x02, 0x57, 0x03, 0xAE, 0x06,
+                   0x7F, 0x1F, 0x08, 0x00, 0x00, 0x02, 0x00, 0x00, 0x12, 0x34}}),
     [](testing::TestParamInfo<BlockCase> const& info) { return std::string(info.param.name); });
 
 struct OversizedDataCase {
@@ -142,17 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
     TZXFormat, OversizedData,
     testing::Values(OversizedDataCase{"PureData",
                                       [](TZXFormat const& t, std::vector<unsigned char> bytes) {
-                                        t.WriteChunk0x14(TZXBlock0x14Param(
-                                            {.fileBytes = std::move(bytes), .bitsInLastByte = 8, .zeroMeanTStates = 855,
-                                             .oneMeanTStates = 1710, .milliseconds = 0}));
+                                        t.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = std::move(bytes),
+                                                                            .bitsInLastByte = 8,
+                                                                            .zeroMeanTStates = 855,
+                                                                            .oneMeanTStates = 1710,
+                                                                            .milliseconds = 0}));
                                       }},
                     OversizedDataCase{"TurboSpeedData",
                                       [](TZXFormat const& t, std::vector<unsigned char> bytes) {
-                                        t.WriteChunk0x11(TZXBlock0x11Param(
-                                            {.fileBytes = std::move(bytes), .bitsInLastByte = 8, .zeroMeanTStates = 855,
-                                             .oneMeanTStates = 1710, .milliseconds = 0},
-                                            {.lengthOfCarrierToneInPulses = 10, .meanCarrierTonePulseTStates = 2168,
-                                             .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
+                                        t.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = std::move(bytes),
+                                                                            .bitsInLastByte = 8,
+                                                                            .zeroMeanTStates = 855,
+                                                                            .oneMeanTStates = 1710,
+                                                                            .milliseconds = 0},
+                                                                           {.lengthOfCarrierToneInPulses = 10,
+                                                                            .meanCarrierTonePulseTStates = 2168,
+                                                                            .meanSyncPulseTStates1 = 667,
+                                                                            .meanSyncPulseTStates2 = 735}));
                                       }}),
     [](testing::TestParamInfo<OversizedDataCase> const& info) { return std::string(info.param.name); });
 
@@ -194,21 +209,27 @@ Bytes WithVersion(unsigned char major, unsigned char minor, Bytes const& blocks 
 
 INSTANTIATE_TEST_SUITE_P(
     TZXFormat, Reopening,
-    testing::Values(
-        ReopenCase{"Version110", WithVersion(1, 10, {0x12, 0x1A, 0x03, 0x97, 0x0C}), nullptr, 1, 10},
-        ReopenCase{"Version113", WithVersion(1, 13, {0x30, 0x02, 'h', 'i'}), nullptr, 1, 13},
-        ReopenCase{"Version120", WithVersion(1, 20, {0x20, 0x00, 0x00}), nullptr, 1, 20},
-        ReopenCase{"HeaderWithoutBlocks", WithVersion(1, 20), nullptr, 1, 20},
-        ReopenCase{"CutShortLastBlock", WithVersion(1, 20, {0x30, 0x0A, 'c', 'u', 't'}), nullptr, 1, 20},
-        ReopenCase{"CutShortInsideTheLengthField", WithVersion(1, 20, {0x18, 0x06, 0x00}), nullptr, 1, 20},
-        ReopenCase{"Version200", WithVersion(2, 0), "Not a supported version of the TZX file format", 0, 0},
-        ReopenCase{"EndsAfterTheSignature", Bytes(Header.begin(), Header.begin() + 8),
-                   "Not a supported version of the TZX file format", 0, 0},
-        ReopenCase{"FiveBytes", {0x5A, 0x58, 0x54, 0x61, 0x70}, "Doesn't appear to be a valid TZX file", 0, 0},
-        ReopenCase{"WrongSignature", {'Z', 'X', 'T', 'a', 'p', 'e', '?', 0x1A, 1, 20},
-                   "Doesn't appear to be a valid TZX file", 0, 0},
-        ReopenCase{"SignatureWithoutItsEndMark", {'Z', 'X', 'T', 'a', 'p', 'e', '!', 0x00, 1, 20},
-                   "Doesn't appear to be a valid TZX file", 0, 0}),
+    testing::Values(ReopenCase{"Version110", WithVersion(1, 10, {0x12, 0x1A, 0x03, 0x97, 0x0C}), nullptr, 1, 10},
+                    ReopenCase{"Version113", WithVersion(1, 13, {0x30, 0x02, 'h', 'i'}), nullptr, 1, 13},
+                    ReopenCase{"Version120", WithVersion(1, 20, {0x20, 0x00, 0x00}), nullptr, 1, 20},
+                    ReopenCase{"HeaderWithoutBlocks", WithVersion(1, 20), nullptr, 1, 20},
+                    ReopenCase{"CutShortLastBlock", WithVersion(1, 20, {0x30, 0x0A, 'c', 'u', 't'}), nullptr, 1, 20},
+                    ReopenCase{"CutShortInsideTheLengthField", WithVersion(1, 20, {0x18, 0x06, 0x00}), nullptr, 1, 20},
+                    ReopenCase{"Version200", WithVersion(2, 0), "Not a supported version of the TZX file format", 0, 0},
+                    ReopenCase{"EndsAfterTheSignature", Bytes(Header.begin(), Header.begin() + 8),
+                               "Not a supported version of the TZX file format", 0, 0},
+                    ReopenCase{
+                        "FiveBytes", {0x5A, 0x58, 0x54, 0x61, 0x70}, "Doesn't appear to be a valid TZX file", 0, 0},
+                    ReopenCase{"WrongSignature",
+                               {'Z', 'X', 'T', 'a', 'p', 'e', '?', 0x1A, 1, 20},
+                               "Doesn't appear to be a valid TZX file",
+                               0,
+                               0},
+                    ReopenCase{"SignatureWithoutItsEndMark",
+                               {'Z', 'X', 'T', 'a', 'p', 'e', '!', 0x00, 1, 20},
+                               "Doesn't appear to be a valid TZX file",
+                               0,
+                               0}),
     [](testing::TestParamInfo<ReopenCase> const& info) { return std::string(info.param.name); });
 
 TEST_F(TZXFormatFile, RefusesASecondOpeningAndKeepsTheFirstFile) {
@@ -256,13 +277,21 @@ TEST_F(TZXFormatFile, WritesBlocksThatTzxlistReads) {
   tzx.WriteChunk0x30("Side A");
   tzx.WriteChunk0x12(2168, 8063);
   tzx.WriteChunk0x13({667, 735});
-  tzx.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0x00, 0xFF, 0x80}, .bitsInLastByte = 1, .zeroMeanTStates = 855,
-                                        .oneMeanTStates = 1710, .milliseconds = 1000}));
+  tzx.WriteChunk0x14(TZXBlock0x14Param({.fileBytes = {0x00, 0xFF, 0x80},
+                                        .bitsInLastByte = 1,
+                                        .zeroMeanTStates = 855,
+                                        .oneMeanTStates = 1710,
+                                        .milliseconds = 1000}));
   tzx.WriteChunk0x20(2000);
-  tzx.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0xAA, 0x55}, .bitsInLastByte = 8, .zeroMeanTStates = 855,
-                                        .oneMeanTStates = 1710, .milliseconds = 500},
-                                       {.lengthOfCarrierToneInPulses = 3223, .meanCarrierTonePulseTStates = 2168,
-                                        .meanSyncPulseTStates1 = 667, .meanSyncPulseTStates2 = 735}));
+  tzx.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0xAA, 0x55},
+                                        .bitsInLastByte = 8,
+                                        .zeroMeanTStates = 855,
+                                        .oneMeanTStates = 1710,
+                                        .milliseconds = 500},
+                                       {.lengthOfCarrierToneInPulses = 3223,
+                                        .meanCarrierTonePulseTStates = 2168,
+                                        .meanSyncPulseTStates1 = 667,
+                                        .meanSyncPulseTStates2 = 735}));
   tzx.WriteSimpleBlock(0x2A);
   tzx.WriteChunk0x2B(SignalLevel::High);
   tzx.WriteSimpleBlock(0x20);

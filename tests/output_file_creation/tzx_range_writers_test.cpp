@@ -27,8 +27,7 @@ constexpr std::int32_t Gap = 0x00FFFF;
 constexpr std::int32_t CarrierTone = 0x808080;
 constexpr std::int32_t DataStartMark = 0x808000;
 constexpr std::int32_t SequenceOfPulses = 0x000080;
-constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080,
-                                        0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
+constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080, 0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
 
 using Colours = std::vector<std::int32_t>;
 
@@ -74,8 +73,8 @@ struct RangeCase {
   char const* name;
   Stretch tape;
   Writer write;
-  Bytes block;           // expected when accepted
-  char const* refusal;   // expected message, or null
+  Bytes block;          // expected when accepted
+  char const* refusal;  // expected message, or null
   friend void PrintTo(RangeCase const& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -112,26 +111,42 @@ Writer const WriteTurbo = [](::PulseRange const* range) { return TheEngine().TZX
 INSTANTIATE_TEST_SUITE_P(
     Gap, RangeWriter,
     testing::Values(
-        RangeCase{"OfZeroPoint4Seconds", Repeated(1, 17640, Gap), WriteGap, {}, "Gaps with a size of 0 are not written"},
+        RangeCase{
+            "OfZeroPoint4Seconds", Repeated(1, 17640, Gap), WriteGap, {}, "Gaps with a size of 0 are not written"},
         RangeCase{"OfHalfASecondRoundsUp", Repeated(1, 22050, Gap), WriteGap, {0x20, 0xE8, 0x03}, nullptr},
         RangeCase{"Of1Point6SecondsInTwoPulses", Repeated(2, 35280, Gap), WriteGap, {0x20, 0xD0, 0x07}, nullptr},
         RangeCase{"Of65Point4Seconds", Repeated(1, 2884140, Gap), WriteGap, {0x20, 0xE8, 0xFD}, nullptr},
-        RangeCase{"Of65Point6Seconds", Repeated(1, 2892960, Gap), WriteGap, {},
+        RangeCase{"Of65Point6Seconds",
+                  Repeated(1, 2892960, Gap),
+                  WriteGap,
+                  {},
                   "Gaps with a size over 63335 milliseconds are not written"},
-        RangeCase{"WithAPulseOfAnotherColour", Join({Repeated(1, 44100, Gap), Repeated(1, 10, CarrierTone)}), WriteGap,
-                  {}, "The selected range does not completely have gap coloured pulses"}),
+        RangeCase{"WithAPulseOfAnotherColour",
+                  Join({Repeated(1, 44100, Gap), Repeated(1, 10, CarrierTone)}),
+                  WriteGap,
+                  {},
+                  "The selected range does not completely have gap coloured pulses"}),
     [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     PureTone, RangeWriter,
     testing::Values(
-        RangeCase{"Of3223Pulses", Repeated(3223, 10, CarrierTone), WritePureTone, {0x12, 0x1A, 0x03, 0x97, 0x0C},
-                  nullptr},
-        RangeCase{"WithAPulseOfAnotherColour", Join({Repeated(4, 10, CarrierTone), Repeated(1, 10, Gap)}),
-                  WritePureTone, {}, "The selected range does not completely have carrier tone coloured pulses"},
-        RangeCase{"Of65536Pulses", Repeated(65536, 10, CarrierTone), WritePureTone, {},
+        RangeCase{
+            "Of3223Pulses", Repeated(3223, 10, CarrierTone), WritePureTone, {0x12, 0x1A, 0x03, 0x97, 0x0C}, nullptr},
+        RangeCase{"WithAPulseOfAnotherColour",
+                  Join({Repeated(4, 10, CarrierTone), Repeated(1, 10, Gap)}),
+                  WritePureTone,
+                  {},
+                  "The selected range does not completely have carrier tone coloured pulses"},
+        RangeCase{"Of65536Pulses",
+                  Repeated(65536, 10, CarrierTone),
+                  WritePureTone,
+                  {},
                   "Number of pure tone pulses more than 65535"},
-        RangeCase{"WithPulsesBeyond16Bits", Repeated(4, 1000, CarrierTone), WritePureTone, {},
+        RangeCase{"WithPulsesBeyond16Bits",
+                  Repeated(4, 1000, CarrierTone),
+                  WritePureTone,
+                  {},
                   "The pure tone pulse of 79365 T-states is longer than the 65535 T-states a TZX block can hold"}),
     [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
 
@@ -139,13 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
     SequenceOfPulses, RangeWriter,
     testing::Values(
         // 793.65 T-states each: the carried rounding gives 794, 793, 794.
-        RangeCase{"CarriesTheRounding", Repeated(3, 10, SequenceOfPulses), WriteSequence,
-                  {0x13, 0x03, 0x1A, 0x03, 0x19, 0x03, 0x1A, 0x03}, nullptr},
-        RangeCase{"Of256Pulses", Repeated(256, 10, SequenceOfPulses), WriteSequence, {},
-                  "Number of pulses more than 255"},
-        RangeCase{"WithAPulseOfAnotherColour", Join({Repeated(2, 10, SequenceOfPulses), Repeated(1, 10, Gap)}),
-                  WriteSequence, {}, "The selected range does not completely have sequence of pulses, coloured pulses"},
-        RangeCase{"WithAPulseBeyond16Bits", Repeated(2, 900, SequenceOfPulses), WriteSequence, {},
+        RangeCase{"CarriesTheRounding",
+                  Repeated(3, 10, SequenceOfPulses),
+                  WriteSequence,
+                  {0x13, 0x03, 0x1A, 0x03, 0x19, 0x03, 0x1A, 0x03},
+                  nullptr},
+        RangeCase{
+            "Of256Pulses", Repeated(256, 10, SequenceOfPulses), WriteSequence, {}, "Number of pulses more than 255"},
+        RangeCase{"WithAPulseOfAnotherColour",
+                  Join({Repeated(2, 10, SequenceOfPulses), Repeated(1, 10, Gap)}),
+                  WriteSequence,
+                  {},
+                  "The selected range does not completely have sequence of pulses, coloured pulses"},
+        RangeCase{"WithAPulseBeyond16Bits",
+                  Repeated(2, 900, SequenceOfPulses),
+                  WriteSequence,
+                  {},
                   "Pulse length too long for chunk 13"}),
     [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
 
@@ -160,22 +184,37 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ColouredBit0First", Join({DataWaves("LLLLLLLLSSSSSSSS", false), Repeated(1, 44100, Gap)}),
                   WriteLittleEndian, FF00Block, nullptr},
         // 0xAA, then six waves 110011 in the top of the last byte: 0xCC.
-        RangeCase{"SixWavesInTheLastByte", Join({DataWaves("LSLSLSLSLLSSLL"), Repeated(2, 22050, Gap)}), WriteBigEndian,
-                  {0x14, 0x69, 0x03, 0xD2, 0x06, 0x06, 0xE8, 0x03, 0x02, 0x00, 0x00, 0xAA, 0xCC}, nullptr},
-        RangeCase{"WithoutGapPulses", DataWaves("LLLLLLLLSSSSSSSS"), WriteBigEndian,
-                  {0x14, 0x69, 0x03, 0xD2, 0x06, 0x08, 0x00, 0x00, 0x02, 0x00, 0x00, 0xFF, 0x00}, nullptr},
-        RangeCase{"ColouredInTheOtherOrder", Join({DataWaves("LLLLLLLLSSSSSSSS", false), Repeated(1, 44100, Gap)}),
-                  WriteBigEndian, {}, "Pulses are not colour coded correctly for this"},
+        RangeCase{"SixWavesInTheLastByte",
+                  Join({DataWaves("LSLSLSLSLLSSLL"), Repeated(2, 22050, Gap)}),
+                  WriteBigEndian,
+                  {0x14, 0x69, 0x03, 0xD2, 0x06, 0x06, 0xE8, 0x03, 0x02, 0x00, 0x00, 0xAA, 0xCC},
+                  nullptr},
+        RangeCase{"WithoutGapPulses",
+                  DataWaves("LLLLLLLLSSSSSSSS"),
+                  WriteBigEndian,
+                  {0x14, 0x69, 0x03, 0xD2, 0x06, 0x08, 0x00, 0x00, 0x02, 0x00, 0x00, 0xFF, 0x00},
+                  nullptr},
+        RangeCase{"ColouredInTheOtherOrder",
+                  Join({DataWaves("LLLLLLLLSSSSSSSS", false), Repeated(1, 44100, Gap)}),
+                  WriteBigEndian,
+                  {},
+                  "Pulses are not colour coded correctly for this"},
         RangeCase{"ColourBreakingInsideAWave",
                   Join({DataWaves("LLLLLLLLSSSSSSS"), {{11}, {BitColours[0]}}, Repeated(1, 44100, CarrierTone)}),
-                  WriteBigEndian, {}, "Pulses are not colour coded correctly for this"},
+                  WriteBigEndian,
+                  {},
+                  "Pulses are not colour coded correctly for this"},
         RangeCase{"FollowedByAPulseThatIsNotGap",
                   Join({DataWaves("LLLLLLLLSSSSSSSS"), Repeated(1, 44100, Gap), Repeated(1, 10, CarrierTone)}),
-                  WriteBigEndian, {}, "Pulses are not colour coded correctly for this"},
+                  WriteBigEndian,
+                  {},
+                  "Pulses are not colour coded correctly for this"},
         // A 14-sample wave joins the short class (mean 21 samples) but is
         // neither short nor long by the tolerances.
         RangeCase{"WithAnUnreadableWave",
-                  Join({DataWaves("LLLLLLLLSSSSSSS"), {{7, 7}, {BitColours[0], BitColours[0]}}}), WriteBigEndian, {},
+                  Join({DataWaves("LLLLLLLLSSSSSSS"), {{7, 7}, {BitColours[0], BitColours[0]}}}),
+                  WriteBigEndian,
+                  {},
                   "Data bit unreadable"}),
     [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
 
@@ -186,31 +225,49 @@ Stretch const FF00Data = Join({DataWaves("LLLLLLLLSSSSSSSS"), Repeated(1, 44100,
 INSTANTIATE_TEST_SUITE_P(
     TurboSpeedData, RangeWriter,
     testing::Values(
-        RangeCase{"WithoutCarrierTone", Join({Sync, FF00Data}), WriteTurbo,
-                  {0x11, 0x00, 0x00, 0x7B, 0x02, 0xCA, 0x02, 0x69, 0x03, 0xD2, 0x06, 0x00, 0x00, 0x08, 0xE8, 0x03,
-                   0x02, 0x00, 0x00, 0xFF, 0x00},
+        RangeCase{"WithoutCarrierTone",
+                  Join({Sync, FF00Data}),
+                  WriteTurbo,
+                  {0x11, 0x00, 0x00, 0x7B, 0x02, 0xCA, 0x02, 0x69, 0x03, 0xD2, 0x06,
+                   0x00, 0x00, 0x08, 0xE8, 0x03, 0x02, 0x00, 0x00, 0xFF, 0x00},
                   nullptr},
-        RangeCase{"WithCarrierTone", Join({Repeated(3223, 10, CarrierTone), Sync, FF00Data}), WriteTurbo,
-                  {0x11, 0x1A, 0x03, 0x7B, 0x02, 0xCA, 0x02, 0x69, 0x03, 0xD2, 0x06, 0x97, 0x0C, 0x08, 0xE8, 0x03,
-                   0x02, 0x00, 0x00, 0xFF, 0x00},
+        RangeCase{"WithCarrierTone",
+                  Join({Repeated(3223, 10, CarrierTone), Sync, FF00Data}),
+                  WriteTurbo,
+                  {0x11, 0x1A, 0x03, 0x7B, 0x02, 0xCA, 0x02, 0x69, 0x03, 0xD2, 0x06,
+                   0x97, 0x0C, 0x08, 0xE8, 0x03, 0x02, 0x00, 0x00, 0xFF, 0x00},
                   nullptr},
-        RangeCase{"WithThreeSyncPulses", Join({Repeated(10, 10, CarrierTone), Sync, Repeated(1, 9, DataStartMark),
-                                               FF00Data}),
-                  WriteTurbo, {}, "Number of synchronisation pulses is not 2"},
-        RangeCase{"WithOneSyncPulse", Join({Repeated(10, 10, CarrierTone), Repeated(1, 9, DataStartMark), FF00Data}),
-                  WriteTurbo, {}, "Number of synchronisation pulses is not 2"},
-        RangeCase{"With65536CarrierTonePulses", Join({Repeated(65536, 10, CarrierTone), Sync, FF00Data}), WriteTurbo,
-                  {}, "Number of carrier tone pulses more than 65535"},
+        RangeCase{"WithThreeSyncPulses",
+                  Join({Repeated(10, 10, CarrierTone), Sync, Repeated(1, 9, DataStartMark), FF00Data}),
+                  WriteTurbo,
+                  {},
+                  "Number of synchronisation pulses is not 2"},
+        RangeCase{"WithOneSyncPulse",
+                  Join({Repeated(10, 10, CarrierTone), Repeated(1, 9, DataStartMark), FF00Data}),
+                  WriteTurbo,
+                  {},
+                  "Number of synchronisation pulses is not 2"},
+        RangeCase{"With65536CarrierTonePulses",
+                  Join({Repeated(65536, 10, CarrierTone), Sync, FF00Data}),
+                  WriteTurbo,
+                  {},
+                  "Number of carrier tone pulses more than 65535"},
         RangeCase{"WithASyncPulseBeyond16Bits",
                   Join({Repeated(10, 10, CarrierTone), {{900, 9}, {DataStartMark, DataStartMark}}, FF00Data}),
-                  WriteTurbo, {},
+                  WriteTurbo,
+                  {},
                   "The first synchronisation pulse of 71429 T-states is longer than the 65535 T-states a TZX block "
                   "can hold"},
-        RangeCase{"WithCarrierTonePulsesBeyond16Bits", Join({Repeated(10, 1000, CarrierTone), Sync, FF00Data}),
-                  WriteTurbo, {},
+        RangeCase{"WithCarrierTonePulsesBeyond16Bits",
+                  Join({Repeated(10, 1000, CarrierTone), Sync, FF00Data}),
+                  WriteTurbo,
+                  {},
                   "The mean carrier tone pulse of 79365 T-states is longer than the 65535 T-states a TZX block can "
                   "hold"},
-        RangeCase{"WithBadlyColouredData", Join({Sync, DataWaves("LLLLLLLLSSSSSSSS", false)}), WriteTurbo, {},
+        RangeCase{"WithBadlyColouredData",
+                  Join({Sync, DataWaves("LLLLLLLLSSSSSSSS", false)}),
+                  WriteTurbo,
+                  {},
                   "Pulses are not colour coded correctly for this"}),
     [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
 

@@ -169,7 +169,8 @@ TEST_P(SpectrumRoundTrip, TurboBlocksPlayAsLongAsTheirRangesAndGiveTheBytesBack)
     auto const& block = listing.blocks[index];
     auto const& part = tape.parts[index];
     EXPECT_EQ(block.Numbers("pilot pulses of").at(0), part.pilot.size()) << listing.output;
-    EXPECT_EQ(block.Numbers("Data length:"), (std::vector<long long>{static_cast<long long>(tape.blocks[index].size()), 8}))
+    EXPECT_EQ(block.Numbers("Data length:"),
+              (std::vector<long long>{static_cast<long long>(tape.blocks[index].size()), 8}))
         << listing.output;
     double const playing = TonePlayingSeconds(block, "pilot pulses of") + SyncPlayingSeconds(block) +
                            DataPlayingSeconds(block, readBack[index]);

@@ -50,7 +50,7 @@ struct ClockCase {
   char const* name;
   std::uint8_t machine;
   std::uint8_t video;
-  char const* rate;      // "" when the opening must fail
+  char const* rate;  // "" when the opening must fail
   char const* machineText;
   char const* videoText;
 };
@@ -73,17 +73,16 @@ TEST_P(TAPClocks, ReportTheMachinesClockAsSamplingRate) {
   EXPECT_EQ(Host().fileInfo.at(11), GetParam().videoText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, TAPClocks,
-    testing::Values(ClockCase{"C64PAL", 0, 0, "985248", "Commodore 64", "PAL"},
-                    ClockCase{"C64PALN", 0, 3, "1023440", "Commodore 64", "PALN"},
-                    ClockCase{"VIC20NTSC", 1, 1, "1022727", "Commodore VIC 20", "NTSC"},
-                    ClockCase{"C16PAL", 2, 0, "886724", "Commodore 16 and +4", "PAL"},
-                    ClockCase{"C6x0NTSC", 5, 1, "2000000", "C6x0, C7x0", "NTSC"},
-                    ClockCase{"VIC20OldNTSCHasNoClock", 1, 2, "", "", ""},
-                    ClockCase{"MachineAbove6IsUnknown", 9, 0, "", "", ""},
-                    ClockCase{"VideoAbove4IsUnknown", 0, 7, "", "", ""}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Machines, TAPClocks,
+                         testing::Values(ClockCase{"C64PAL", 0, 0, "985248", "Commodore 64", "PAL"},
+                                         ClockCase{"C64PALN", 0, 3, "1023440", "Commodore 64", "PALN"},
+                                         ClockCase{"VIC20NTSC", 1, 1, "1022727", "Commodore VIC 20", "NTSC"},
+                                         ClockCase{"C16PAL", 2, 0, "886724", "Commodore 16 and +4", "PAL"},
+                                         ClockCase{"C6x0NTSC", 5, 1, "2000000", "C6x0, C7x0", "NTSC"},
+                                         ClockCase{"VIC20OldNTSCHasNoClock", 1, 2, "", "", ""},
+                                         ClockCase{"MachineAbove6IsUnknown", 9, 0, "", "", ""},
+                                         ClockCase{"VideoAbove4IsUnknown", 0, 7, "", "", ""}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(TAPReader, SummaryTextsDescribeTheFile) {
   TAPOptions options = Version(2);
@@ -95,9 +94,18 @@ TEST(TAPReader, SummaryTextsDescribeTheFile) {
   auto const result = opening.Open("sum.TAP", MakeTAPFromDataBytes({0x01, 0x00, 0x9E, 0xA7, 0x0D}, options));
   ASSERT_EQ(TapeOpening::MessageOf(result), "");
   EXPECT_EQ(Host().chartValues, (Pulses{8, 447439, 447439}));
-  std::vector<std::string> const expected{opening.Path("sum.TAP"), "894886", "894886", "00 : 01.00000000", "3",
-                                          "Even points are negative pulses", "RLE", "", "", "2",
-                                          "Commodore 16 and +4", "NTSC"};
+  std::vector<std::string> const expected{opening.Path("sum.TAP"),
+                                          "894886",
+                                          "894886",
+                                          "00 : 01.00000000",
+                                          "3",
+                                          "Even points are negative pulses",
+                                          "RLE",
+                                          "",
+                                          "",
+                                          "2",
+                                          "Commodore 16 and +4",
+                                          "NTSC"};
   EXPECT_EQ(Host().fileInfo, expected);
   EXPECT_FALSE(Host().obsoleteInformation);
 }

@@ -20,7 +20,11 @@ using Reader = StreamInputConvenience<Owner, std::istringstream, TypeConversion_
 TEST(TypedInput, ReadsLittleEndianValues) {
   Owner owner;
   Reader reader(&owner, &Owner::EndOfFile);
-  reader.AccessStream().str(std::string("\x01\x02\x03" "\x04\x05" "\xFE\xFF\xFF\xFF", 9));
+  reader.AccessStream().str(
+      std::string("\x01\x02\x03"
+                  "\x04\x05"
+                  "\xFE\xFF\xFF\xFF",
+                  9));
   EXPECT_EQ(reader.ReadU24AndCheckSuccess(), 0x030201u);
   EXPECT_EQ(reader.ReadU16AndCheckSuccess(), 0x0504u);
   EXPECT_EQ(reader.ReadU32AndCheckSuccess(), 0xFFFFFFFEu);
@@ -78,7 +82,9 @@ TEST(TypedOutput, CheckedWritesRaiseOnAFailedStreamButNotForNothing) {
   std::uint8_t const bytes[] = {1, 2};
   writer.WriteArrayOfBytesAndCheckSuccess(bytes, 2);
   writer.WriteTextAndCheckSuccess("ab");
-  EXPECT_EQ(out.str(), std::string("\x01\x02" "ab", 4));
+  EXPECT_EQ(out.str(), std::string("\x01\x02"
+                                   "ab",
+                                   4));
   out.setstate(std::ios_base::badbit);
   EXPECT_NO_THROW(writer.WriteArrayOfBytesAndCheckSuccess(bytes, 0)) << "a count of 0 writes and checks nothing";
   EXPECT_THROW(writer.WriteU8AndCheckSuccess(1), std::runtime_error);

@@ -19,16 +19,23 @@ TEST(Utf8, MalformedBytesBecomeOneReplacementEach) {
     std::string text;
     std::u32string runes;
   };
-  Case const cases[] = {{"\xFF" "a", U"\uFFFDa"},
-                        {"\xC3", U"\uFFFD"},                  // cut short
-                        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+  Case const cases[] = {{"\xFF"
+                         "a",
+                         U"\uFFFDa"},
+                        {"\xC3", U"\uFFFD"},                      // cut short
+                        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
                         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-                        {"\xE2\x82" "A", U"\uFFFD\uFFFDA"}};
+                        {"\xE2\x82"
+                         "A",
+                         U"\uFFFD\uFFFDA"}};
   for (Case const& c : cases) EXPECT_EQ(utf8::runes(c.text), c.runes);
 }
 
 TEST(Utf8, ToLowerChangesOnlyCapitals) {
-  EXPECT_EQ(utf8::tolower("TAPE.CsW \xC3\x89" "1"), "tape.csw \xC3\xA9" "1");
+  EXPECT_EQ(utf8::tolower("TAPE.CsW \xC3\x89"
+                          "1"),
+            "tape.csw \xC3\xA9"
+            "1");
   std::string inPlace = "TAP";
   utf8::tolower(inPlace);
   EXPECT_EQ(inPlace, "tap");

@@ -16,7 +16,9 @@ class CommodoreWriter {
       : writer(samplingRate / timings.clockHz, jitter), timings(timings) {}
 
   void Add(Wave wave) {
-    writer.AddWave(wave == Wave::Short ? timings.shortWave : wave == Wave::Medium ? timings.mediumWave : timings.longWave);
+    writer.AddWave(wave == Wave::Short    ? timings.shortWave
+                   : wave == Wave::Medium ? timings.mediumWave
+                                          : timings.longWave);
   }
   void Pair(Wave first, Wave second) {
     Add(first);

@@ -73,10 +73,12 @@ CswFile ReadCswFile(std::string const& path) {
   auto const application = reinterpret_cast<char const*>(&bytes[0x24]);
   file.encodingApplication.assign(application, strnlen(application, 16));
   if (bytes.size() < headerSize + extensionLength) throw std::runtime_error(path + " ends inside its extension");
-  file.extension.assign(bytes.begin() + headerSize, bytes.begin() + static_cast<std::ptrdiff_t>(headerSize + extensionLength));
+  file.extension.assign(bytes.begin() + headerSize,
+                        bytes.begin() + static_cast<std::ptrdiff_t>(headerSize + extensionLength));
   std::uint8_t const* data = bytes.data() + headerSize + extensionLength;
   std::size_t const dataSize = bytes.size() - headerSize - extensionLength;
-  file.pulses = RlePulses(file.compression == 2 ? Inflated(data, dataSize) : std::vector<std::uint8_t>(data, data + dataSize));
+  file.pulses =
+      RlePulses(file.compression == 2 ? Inflated(data, dataSize) : std::vector<std::uint8_t>(data, data + dataSize));
   return file;
 }
 

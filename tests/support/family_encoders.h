@@ -47,7 +47,7 @@ struct SingleWaveTimings {
 inline constexpr SingleWaveTimings SpectrumROMTimings{3500000.0, 2168, 8063, 3223, 667, 735, 855, 1710};
 
 struct SpectrumBlockOptions {
-  int pilotPulses = -1;        // -1: by the flag byte, as the ROM saves
+  int pilotPulses = -1;               // -1: by the flag byte, as the ROM saves
   double pauseMilliseconds = 1000.0;  // one pulse of silence; 0 for none
   Jitter jitter{};
   BitOrder bitOrder = BitOrder::MostSignificantFirst;
@@ -60,8 +60,7 @@ EncodedTape EncodeSpectrumBlock(Bytes const& data, double samplingRate, Spectrum
 
 // The same signal with each byte sent bit 0 first (Dragon, Enterprise,
 // Jupiter Ace order).
-EncodedTape EncodeLeastSignificantFirstBlock(Bytes const& data, double samplingRate,
-                                             SpectrumBlockOptions options = {});
+EncodedTape EncodeLeastSignificantFirstBlock(Bytes const& data, double samplingRate, SpectrumBlockOptions options = {});
 
 // ------------------------------------------------------------------
 // Kansas City Standard family: a 0 bit is wavesPer0Bit cycles of the low
@@ -87,10 +86,10 @@ inline constexpr KCSFormat EvenParityFormat{1, Parity::Even, 1, false};
 inline constexpr KCSFormat OddParityFormat{1, Parity::Odd, 1, false};
 
 struct KCSOptions {
-  int leaderWaves = 200;   // high tone before the first start bit
-  int trailerWaves = 100;  // high tone after the last stop bit
+  int leaderWaves = 200;      // high tone before the first start bit
+  int trailerWaves = 100;     // high tone after the last stop bit
   double lowToneHz = 1200.0;  // the high tone is twice this
-  double speed = 1.0;      // above 1: the recording plays fast
+  double speed = 1.0;         // above 1: the recording plays fast
   Jitter jitter{};
 };
 
@@ -118,8 +117,8 @@ inline constexpr CommodoreTimings Commodore64PALTimings{985248.0, 0x30 * 8, 0x42
 inline constexpr CommodoreTimings Commodore16PALTimings{886724.0, 2 * 20 * 8, 2 * 40 * 8, 2 * 80 * 8};
 
 struct CommodoreOptions {
-  int leaderWaves = 200;   // short waves before the first byte
-  int trailerWaves = 50;   // short waves after the end mark
+  int leaderWaves = 200;  // short waves before the first byte
+  int trailerWaves = 50;  // short waves after the end mark
   Jitter jitter{};
 };
 
@@ -144,7 +143,7 @@ EncodedTAP EncodeCommodoreTAP(Bytes const& data, CommodoreMachine machine, Commo
 // waves of 300 microseconds followed by a 1.3 ms gap.
 
 struct ZX81Options {
-  int gapWaves = 1;            // the gap as one wave or as two
+  int gapWaves = 1;  // the gap as one wave or as two
   double gapMilliseconds = 1.3;
   double pauseMilliseconds = 0.0;  // one pulse of silence after the data
   Jitter jitter{};

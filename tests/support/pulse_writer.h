@@ -36,7 +36,7 @@ class PulseWriter {
   Jitter jitter;
   std::mt19937 random;
   std::uniform_real_distribution<double> deviation;
-  double idealEnd = 0.0;      // where the pulses should end, in samples
+  double idealEnd = 0.0;        // where the pulses should end, in samples
   std::int64_t writtenEnd = 0;  // where the written pulses end
   Pulses pulses;
 };

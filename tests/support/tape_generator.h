@@ -41,19 +41,19 @@ struct CSWOptions {
   CSWCompression compression = CSWCompression::ZRLE;
   bool initialPolarityPositive = true;
   std::string encodingApplication = "Taprolux tests";  // padded with zeros to 16 bytes
-  std::optional<Bytes> encodingApplicationBytes;        // the 16 bytes as given, instead
+  std::optional<Bytes> encodingApplicationBytes;       // the 16 bytes as given, instead
   // A type 2 extension entry; also sets flags bit 2.
   std::optional<std::string> creatorsSignature;
-  bool obsoleteInformation = false;                     // a type 1 entry of 4 bytes
-  std::vector<CSWExtensionEntry> extraExtensionEntries; // written after the above
-  std::optional<Bytes> rawHeaderExtension;              // replaces the computed extension
-  std::optional<std::uint8_t> headerExtensionLength;    // HDR as written, instead of the size
-  std::optional<std::uint8_t> flags;                    // the flags byte as written
-  std::optional<std::uint32_t> totalPulsesInHeader;     // default: the number of pulses
-  std::uint8_t compressionTypeByte = 0;                 // non-zero: written instead of compression
+  bool obsoleteInformation = false;                      // a type 1 entry of 4 bytes
+  std::vector<CSWExtensionEntry> extraExtensionEntries;  // written after the above
+  std::optional<Bytes> rawHeaderExtension;               // replaces the computed extension
+  std::optional<std::uint8_t> headerExtensionLength;     // HDR as written, instead of the size
+  std::optional<std::uint8_t> flags;                     // the flags byte as written
+  std::optional<std::uint32_t> totalPulsesInHeader;      // default: the number of pulses
+  std::uint8_t compressionTypeByte = 0;                  // non-zero: written instead of compression
   int zlibLevel = 9;
-  std::optional<Bytes> pulseData;                       // written after the header instead of the pulses
-  std::function<void(Bytes& header)> corruptHeader;     // runs on the finished header
+  std::optional<Bytes> pulseData;                    // written after the header instead of the pulses
+  std::function<void(Bytes& header)> corruptHeader;  // runs on the finished header
 };
 
 CSWOptions CSW101Options();
@@ -63,8 +63,8 @@ Bytes MakeCSW(Pulses const& pulses, CSWOptions const& options = {});
 struct TAPOptions {
   std::string signature = "C64-TAPE-RAW";
   std::uint8_t version = 1, machine = 0, video = 0, reserved = 0;
-  std::optional<std::uint32_t> dataLengthInHeader;  // default: the data's size
-  std::function<void(Bytes& header)> corruptHeader; // runs on the finished 20-byte header
+  std::optional<std::uint32_t> dataLengthInHeader;   // default: the data's size
+  std::function<void(Bytes& header)> corruptHeader;  // runs on the finished 20-byte header
 };
 
 // Encodes pulse lengths in clock cycles by the version's rules:

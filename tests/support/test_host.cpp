@@ -93,7 +93,8 @@ void UISetColourToPoints(const PulseRange* range, int32_t colour) noexcept {
   auto& host = Host();
   host.calls.push_back("UISetColourToPoints");
   host.colourToPointsRanges.push_back(*range);
-  for (int64_t point = range->Start; point < range->End; ++point) host.colours.at(static_cast<std::size_t>(point)) = colour;
+  for (int64_t point = range->Start; point < range->End; ++point)
+    host.colours.at(static_cast<std::size_t>(point)) = colour;
 }
 
 void UISetColourSequenceToPoints(int64_t firstPoint, const ColourRunsView* runs) noexcept {

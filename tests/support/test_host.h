@@ -48,7 +48,7 @@ struct Recorder {
   std::vector<std::string> fileInfo;      // the twelve texts of the last summary
   bool obsoleteInformation = false;
   std::vector<MeanValuesBar> meanValuesBars;
-  std::vector<std::string> messages;      // UIShowMessage texts
+  std::vector<std::string> messages;  // UIShowMessage texts
   std::vector<std::int64_t> pointColourReads;
   std::vector<ColourSequenceCall> colourSequenceCalls;
   std::vector<::PulseRange> colourToPointsRanges;

@@ -33,10 +33,8 @@ void PutSample(std::vector<std::uint8_t>& out, double sample, WavLayout const& l
   double const scale = std::ldexp(1.0, bits - 1);
   auto const value = static_cast<std::int64_t>(
       std::clamp(std::llround(clipped * scale), static_cast<long long>(-scale), static_cast<long long>(scale - 1)));
-  if (bits == 8)
-    out.push_back(static_cast<std::uint8_t>(value + 128));
-  else
-    PutLittleEndian(out, static_cast<std::uint64_t>(value), bits / 8);
+  if (bits == 8) out.push_back(static_cast<std::uint8_t>(value + 128));
+  else PutLittleEndian(out, static_cast<std::uint64_t>(value), bits / 8);
 }
 
 }  // namespace
@@ -60,9 +58,9 @@ std::vector<std::uint8_t> FormatChunk(WavLayout const& layout) {
   PutLittleEndian(body, blockAlign, 2);
   PutLittleEndian(body, static_cast<std::uint64_t>(layout.bitsPerSample), 2);
   if (layout.extensible) {
-    PutLittleEndian(body, 22, 2);                                                  // extension size
-    PutLittleEndian(body, static_cast<std::uint64_t>(layout.bitsPerSample), 2);    // valid bits
-    PutLittleEndian(body, layout.channels == 1 ? 0x4 : 0x3, 4);                    // speaker mask
+    PutLittleEndian(body, 22, 2);                                                // extension size
+    PutLittleEndian(body, static_cast<std::uint64_t>(layout.bitsPerSample), 2);  // valid bits
+    PutLittleEndian(body, layout.channels == 1 ? 0x4 : 0x3, 4);                  // speaker mask
     PutLittleEndian(body, tag, 2);
     body.insert(body.end(), std::begin(subFormatTail), std::end(subFormatTail));
   }

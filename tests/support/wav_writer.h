@@ -10,10 +10,10 @@ namespace TestSupport_ns {
 
 struct WavLayout {
   std::uint32_t samplingRate = 44100;
-  int channels = 1;             // every channel gets the same samples
-  int bitsPerSample = 16;       // 8, 16, 24 or 32
-  bool floatSamples = false;    // 32-bit IEEE float
-  bool extensible = false;      // WAVE_FORMAT_EXTENSIBLE format chunk
+  int channels = 1;           // every channel gets the same samples
+  int bitsPerSample = 16;     // 8, 16, 24 or 32
+  bool floatSamples = false;  // 32-bit IEEE float
+  bool extensible = false;    // WAVE_FORMAT_EXTENSIBLE format chunk
 };
 
 // The samples encoded as the layout says (clipped to full scale).

@@ -20,7 +20,8 @@ Bytes Inflate(Bytes const& compressed, std::size_t expectedSize) {
 }
 
 Bytes Slice(Bytes const& bytes, std::size_t from, std::size_t count) {
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
+  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+               bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
 }
 
 TEST(TapeGenerator, RLEWritesShortPulsesAsOneByteAndOthersAsZeroAndFourBytes) {
@@ -98,13 +99,14 @@ TEST_P(TAPEncoding, WritesTheVersionsDataBytes) {
   EXPECT_EQ(Slice(file, 20, file.size() - 20), GetParam().data);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, TAPEncoding,
-    testing::Values(TAPCase{0, {192, 192, 1500, 1500}, {0x30, 0x00}},
-                    TAPCase{1, {192, 192, 400, 400}, {0x30, 0x64}},
-                    TAPCase{1, {192, 192, 400, 401}, {0x30, 0x00, 0x21, 0x03, 0x00}},
-                    TAPCase{2, {384, 8, 401, 402}, {0x30, 0x01, 0x00, 0x23, 0x03, 0x00}}),
-    [](auto const& info) { return "Version" + std::to_string(info.param.version) + "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Versions, TAPEncoding,
+                         testing::Values(TAPCase{0, {192, 192, 1500, 1500}, {0x30, 0x00}},
+                                         TAPCase{1, {192, 192, 400, 400}, {0x30, 0x64}},
+                                         TAPCase{1, {192, 192, 400, 401}, {0x30, 0x00, 0x21, 0x03, 0x00}},
+                                         TAPCase{2, {384, 8, 401, 402}, {0x30, 0x01, 0x00, 0x23, 0x03, 0x00}}),
+                         [](auto const& info) {
+                           return "Version" + std::to_string(info.param.version) + "Case" + std::to_string(info.index);
+                         });
 
 TEST(TapeGenerator, RefusesPulsesATAPVersionCannotHold) {
   TAPOptions v0;

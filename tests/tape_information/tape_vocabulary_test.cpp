@@ -83,8 +83,8 @@ TEST(SecondsViewingFormat, PartsAgreeWithTheTextWhenRoundingCarries) {
     char const* leadingZero;
     char const* text;
   };
-  for (Case c : {Case{59.999999999, 1, 0.0, "0", "01 : 00.00000000"}, Case{9.999999999, 0, 10.0, "", "00 : 10.00000000"},
-                 Case{125.5, 2, 5.5, "0", "02 : 05.50000000"}}) {
+  for (Case c : {Case{59.999999999, 1, 0.0, "0", "01 : 00.00000000"},
+                 Case{9.999999999, 0, 10.0, "", "00 : 10.00000000"}, Case{125.5, 2, 5.5, "0", "02 : 05.50000000"}}) {
     UserInterface_ns::SecondsViewingFormat const format(c.seconds);
     EXPECT_EQ(format.Minutes(), c.minutes) << c.seconds;
     EXPECT_DOUBLE_EQ(format.SecondsWithoutMinutes(), c.secondsWithoutMinutes) << c.seconds;

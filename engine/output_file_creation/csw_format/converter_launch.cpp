@@ -59,8 +59,7 @@ void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t hig
   // as converted.
   if (!outcome.finishedInTime)
     throw std::runtime_error("csw had not finished after 60 seconds, so it was stopped and the conversion failed");
-  if (!outcome.exitedNormally)
-    throw std::runtime_error("csw was ended by signal " + Decimal(outcome.signal));
+  if (!outcome.exitedNormally) throw std::runtime_error("csw was ended by signal " + Decimal(outcome.signal));
   if (outcome.exitStatus != 0)
     throw std::runtime_error("csw failed with exit status " + Decimal(outcome.exitStatus) + ": " +
                              ConverterMessages(messagesPath));

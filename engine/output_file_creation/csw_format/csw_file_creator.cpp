@@ -38,9 +38,7 @@ constexpr char converterMessagesFile[] = "csw-messages.txt";
   throw std::length_error("The creator's signature is longer than " + Decimal(longestSignature) +
                           " bytes and does not fit a CSW file");
 }
-[[noreturn]] void SamplesFileNotWrittenNR() {
-  throw std::runtime_error("Data not entirely written to a samples file");
-}
+[[noreturn]] void SamplesFileNotWrittenNR() { throw std::runtime_error("Data not entirely written to a samples file"); }
 [[noreturn]] void CouldNotRemoveTemporaryWavNR() { throw std::runtime_error("Could not remove temporary WAV file"); }
 [[noreturn]] void CouldNotRemoveTemporaryCswNR() { throw std::runtime_error("Could not remove temporary CSW file"); }
 [[noreturn]] void CouldNotRenameNR(int error) {
@@ -119,10 +117,8 @@ CSWFileCreator::CSWFileCreatorImpl::CSWFileCreatorImpl(CSWFileCreatorConfigurati
   // and the final file can be renamed into place from it.
   Platform_ns::PrivateDirectory const folder(FolderOf(wavPath) + temporaryFolderPrefix);
   std::string const converterInput = folder.Path() + tempSamplesFile;
-  if (configuration.QueryChangePhase())
-    WritePhaseCorrectedCopy(converterInput);
-  else
-    PointAtTheWavFile(converterInput);
+  if (configuration.QueryChangePhase()) WritePhaseCorrectedCopy(converterInput);
+  else PointAtTheWavFile(converterInput);
 
   auto const [low, high] = configuration.QueryFrequencies();
   RunConverter(converterInput, low, high, folder.Path() + converterMessagesFile);
@@ -166,8 +162,7 @@ void CSWFileCreator::CSWFileCreatorImpl::PointAtTheWavFile(std::string const& li
   // link in the private folder rather than the user's file.
   std::string const target = std::filesystem::absolute(configuration.SamplesFileAndDirectory()).string();
   if (symlink(target.c_str(), linkPath.c_str()) != 0)
-    throw std::runtime_error("Could not create a temporary link to the WAV file.  errno value is " +
-                             Decimal(errno));
+    throw std::runtime_error("Could not create a temporary link to the WAV file.  errno value is " + Decimal(errno));
 }
 
 CSWFileCreator::CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host)

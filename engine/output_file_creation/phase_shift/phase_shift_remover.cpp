@@ -30,7 +30,10 @@ void WritePhaseShiftedSample<SampleDirectionFallingValue>(int sample, SoundDevic
 
 PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& samples,
                                      SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction)
-    : file(samples), size(shiftSize), progress(std::move(progressFunction)), numberOfSamples(samples.NumberOfSamples()) {
+    : file(samples),
+      size(shiftSize),
+      progress(std::move(progressFunction)),
+      numberOfSamples(samples.NumberOfSamples()) {
   // Starting from the largest value makes the first part a falling one.
   current = file.SampleValueMaximum();
   while (!endOfSamples) {
@@ -104,7 +107,8 @@ void PhaseShiftRemover::ReadToTheEndOfTheRisingPart() {
 }
 
 void PhaseShiftRemover::SeekToSample(std::int64_t index) {
-  file.SetReadPosition(file.StartOfSamplesPosition() + static_cast<std::streamoff>(index * (file.NumberOfBitsPerSample() / 8)));
+  file.SetReadPosition(file.StartOfSamplesPosition() +
+                       static_cast<std::streamoff>(index * (file.NumberOfBitsPerSample() / 8)));
 }
 
 template <class Direction>

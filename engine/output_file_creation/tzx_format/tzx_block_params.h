@@ -16,10 +16,10 @@ namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 // The data of a block, as blocks 0x11 and 0x14 both hold it.
 struct PureDataValues {
   std::vector<unsigned char> fileBytes;
-  std::int8_t bitsInLastByte;       // 1 to 8
-  std::uint16_t zeroMeanTStates;    // each pulse of a 0 bit
-  std::uint16_t oneMeanTStates;     // each pulse of a 1 bit
-  std::uint16_t milliseconds;       // the pause after the block
+  std::int8_t bitsInLastByte;     // 1 to 8
+  std::uint16_t zeroMeanTStates;  // each pulse of a 0 bit
+  std::uint16_t oneMeanTStates;   // each pulse of a 1 bit
+  std::uint16_t milliseconds;     // the pause after the block
 };
 
 // What a turbo speed data block plays before its data.

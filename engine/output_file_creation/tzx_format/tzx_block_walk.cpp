@@ -66,10 +66,8 @@ std::optional<std::streamoff> TZXBlockWalk::NextBlock() {
   std::streamoff const bodyStart = stream.tellg();
   auto const bodyLength = ReadBodyLength(stream, static_cast<unsigned char>(blockID));
   // A block that ends at or past the end of the file is the last one.
-  if (!bodyLength || *bodyLength >= static_cast<unsigned long long>(end - bodyStart))
-    Finish();
-  else if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength)))
-    ReadErrorNR();
+  if (!bodyLength || *bodyLength >= static_cast<unsigned long long>(end - bodyStart)) Finish();
+  else if (!stream.seekg(bodyStart + static_cast<std::streamoff>(*bodyLength))) ReadErrorNR();
   return bodyStart - 1;
 }
 

@@ -31,10 +31,11 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
   form->addRow(QStringLiteral("High frequency filter:"), highFrequencyMaskEdit);
   form->addRow(QStringLiteral("Low frequency filter:"), lowFrequencyMaskEdit);
   column->addLayout(form);
-  column->addWidget(MakeNote(
-      QStringLiteral("For Spectrum tapes a low frequency filter of 600 and a high frequency filter of 4000 is suitable.  "
-                     "For Acorn tapes a low frequency filter of 1000 and a high frequency filter of 3600 is suitable."),
-      this));
+  column->addWidget(
+      MakeNote(QStringLiteral(
+                   "For Spectrum tapes a low frequency filter of 600 and a high frequency filter of 4000 is suitable.  "
+                   "For Acorn tapes a low frequency filter of 1000 and a high frequency filter of 3600 is suitable."),
+               this));
 
   auto* signatureForm = new QFormLayout;
   signatureEdit = Named(new QLineEdit(this), "signatureEdit");

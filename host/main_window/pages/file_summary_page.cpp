@@ -18,15 +18,15 @@ struct SummaryLine {
 
 // In the order they stand on the page.
 constexpr std::array<SummaryLine, 10> SummaryLines{{{4, "Pulses:"},
-                                                     {1, "Sampling rate:"},
-                                                     {6, "Compression type:"},
-                                                     {9, "Format version:"},
-                                                     {7, "Encoding application:"},
-                                                     {3, "Time span:"},
-                                                     {2, "Samples:"},
-                                                     {8, "Creator's signature:"},
-                                                     {10, "Machine type:"},
-                                                     {11, "Video standard:"}}};
+                                                    {1, "Sampling rate:"},
+                                                    {6, "Compression type:"},
+                                                    {9, "Format version:"},
+                                                    {7, "Encoding application:"},
+                                                    {3, "Time span:"},
+                                                    {2, "Samples:"},
+                                                    {8, "Creator's signature:"},
+                                                    {10, "Machine type:"},
+                                                    {11, "Video standard:"}}};
 constexpr int PolarityIndex = 5;
 constexpr int PathIndex = 0;
 
@@ -59,15 +59,18 @@ FileSummaryPage::FileSummaryPage(QWidget* parent) : Page(parent) {
   polarityLabel = Named(new QLabel(this), "polarityLabel");
   pairs[PolarityIndex].value = polarityLabel;
   column->addWidget(polarityLabel);
-  obsoleteInformationLabel = Named(
-      MakeAlertLabel(QStringLiteral("Phase shift information made by withdrawn release 20 of Taprolux detected!"), this),
-      "obsoleteInformationLabel");
+  obsoleteInformationLabel =
+      Named(MakeAlertLabel(QStringLiteral("Phase shift information made by withdrawn release 20 of Taprolux detected!"),
+                           this),
+            "obsoleteInformationLabel");
   column->addWidget(obsoleteInformationLabel);
   column->addStretch(1);
   Clear();
 }
 
-FileSummaryPage::Pair const& FileSummaryPage::PairOf(int index) const { return pairs.at(static_cast<std::size_t>(index)); }
+FileSummaryPage::Pair const& FileSummaryPage::PairOf(int index) const {
+  return pairs.at(static_cast<std::size_t>(index));
+}
 
 void FileSummaryPage::ShowFileInfo(QStringList const& texts, bool obsoleteInformation) {
   obsoleteInformationLabel->setVisible(obsoleteInformation);

@@ -99,8 +99,7 @@ MeanWavePage::MeanWavePage(Charts_ns::BarSeriesInterface const& analysis, QWidge
 
   auto* paging = new QHBoxLayout;
   analysisChartBack50Button = Named(MakeButton(QStringLiteral("&Back 50"), this), "analysisChartBack50Button");
-  analysisChartForward50Button =
-      Named(MakeButton(QStringLiteral("&Forward 50"), this), "analysisChartForward50Button");
+  analysisChartForward50Button = Named(MakeButton(QStringLiteral("&Forward 50"), this), "analysisChartForward50Button");
   analysisChartTrackBar = Named(new QSlider(Qt::Horizontal, this), "analysisChartTrackBar");
   analysisChartTrackBar->setRange(0, 0);
   analysisChartTrackBar->setPageStep(1);
@@ -134,8 +133,8 @@ void MeanWavePage::FollowChart() {
 }
 
 void MeanWavePage::SetAnalysisPagingEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{analysisChartBack50Button, analysisChartForward50Button,
-                                                          analysisChartTrackBar})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{analysisChartBack50Button, analysisChartForward50Button, analysisChartTrackBar})
     control->setEnabled(enabled);
 }
 
@@ -195,7 +194,8 @@ void MeanWavePage::SetFigures(WaveBoxIndex which, QString const& text) {
 }
 
 void MeanWavePage::ClearFigures() {
-  for (std::size_t which = 0; which < waveBoxes.size(); ++which) SetFigures(static_cast<WaveBoxIndex>(which), QString());
+  for (std::size_t which = 0; which < waveBoxes.size(); ++which)
+    SetFigures(static_cast<WaveBoxIndex>(which), QString());
   baudRate300Label->clear();
   baudRate1200Label->clear();
 }

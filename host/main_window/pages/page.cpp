@@ -14,7 +14,7 @@ void Page::Runs(QAbstractButton* button, Commands_ns::CommandIndex index) {
 }
 
 std::vector<QPushButton*> Page::AddCommandButtons(QLayout* layout, QWidget* parent,
-                                                 std::span<CommandButton const> buttons) {
+                                                  std::span<CommandButton const> buttons) {
   std::vector<QPushButton*> added;
   for (CommandButton const& button : buttons) {
     added.push_back(Named(AddWideButton(layout, parent, button.caption), button.name));

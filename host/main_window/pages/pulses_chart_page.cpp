@@ -28,11 +28,11 @@ constexpr std::array<NumberBoxMask const*, 3> GoToMasks{&PointMask, &SecondsMask
 
 PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
-  pulsesChart = Named(new Charts_ns::BarChart(pulses,
-                                              {QStringLiteral("PULSES FROM FILE"), QStringLiteral("Pulse"),
-                                               QStringLiteral("Number of samples")},
-                                              PulseBars, this),
-                      "pulsesChart");
+  pulsesChart = Named(
+      new Charts_ns::BarChart(
+          pulses, {QStringLiteral("PULSES FROM FILE"), QStringLiteral("Pulse"), QStringLiteral("Number of samples")},
+          PulseBars, this),
+      "pulsesChart");
   pulsesChart->SetFixedMaximum(StartAxisMaximum);
   pulsesChart->setVisible(false);
   timeLabel = Named(new QLabel(pulsesChart), "timeLabel");
@@ -51,8 +51,8 @@ PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QW
   nextPageButton = Named(MakeButton(QStringLiteral("&Next page"), this), "nextPageButton");
   forward1000Button = Named(MakeButton(QStringLiteral("Fo&rward 1000"), this), "forward1000Button");
   forward10000Button = Named(MakeButton(QStringLiteral("For&ward 10000"), this), "forward10000Button");
-  for (QPushButton* button : {back10000Button, back1000Button, previousPageButton, nextPageButton,
-                              forward1000Button, forward10000Button})
+  for (QPushButton* button :
+       {back10000Button, back1000Button, previousPageButton, nextPageButton, forward1000Button, forward10000Button})
     paging->addWidget(button);
   column->addLayout(paging);
 
@@ -78,13 +78,12 @@ PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QW
 
 void PulsesChartPage::ConnectPaging() {
   std::pair<QPushButton*, std::int64_t> const moves[] = {
-      {previousPageButton, -1},           {nextPageButton, 1},
-      {back1000Button, -PagesFor1000},    {forward1000Button, PagesFor1000},
-      {back10000Button, -PagesFor10000},  {forward10000Button, PagesFor10000}};
+      {previousPageButton, -1},          {nextPageButton, 1},
+      {back1000Button, -PagesFor1000},   {forward1000Button, PagesFor1000},
+      {back10000Button, -PagesFor10000}, {forward10000Button, PagesFor10000}};
   for (auto const& [button, pages] : moves)
-    connect(button, &QPushButton::clicked, this, [this, pages = pages] {
-      HostApplication_ns::RunGuarded([&] { ShowPage(CurrentPage() + pages); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, pages = pages] { HostApplication_ns::RunGuarded([&] { ShowPage(CurrentPage() + pages); }); });
   connect(pulsesChart, &Charts_ns::BarChart::pageChanged, this, &PulsesChartPage::pageChanged);
   connect(pulsesChart, &Charts_ns::BarChart::barClicked, this, &PulsesChartPage::barClicked);
   connect(goToPulseButton, &QPushButton::clicked, this, &PulsesChartPage::goToPulseRequested);

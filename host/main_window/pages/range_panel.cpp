@@ -48,12 +48,12 @@ RangePanel::RangePanel(QWidget* parent) : Page(parent) {
   makeFirstLastPlus1Button =
       Named(MakeButton(QStringLiteral("&Make this last plus 1"), this), "makeFirstLastPlus1Button");
   grid->addWidget(makeFirstLastPlus1Button, 2, 0, 1, 2);
-  totalPulsesInRangeLabel = Named(AddFigure(grid, 0, 2, QStringLiteral("Total pulses in range:"), this),
-                                  "totalPulsesInRangeLabel");
+  totalPulsesInRangeLabel =
+      Named(AddFigure(grid, 0, 2, QStringLiteral("Total pulses in range:"), this), "totalPulsesInRangeLabel");
   totalWavesInRangeLabel =
       Named(AddFigure(grid, 1, 2, QStringLiteral("Total waves in range:"), this), "totalWavesInRangeLabel");
-  totalBytesLabel = Named(
-      AddFigure(grid, 2, 2, QStringLiteral("Total 'single wave encoding' bytes in range:"), this), "totalBytesLabel");
+  totalBytesLabel = Named(AddFigure(grid, 2, 2, QStringLiteral("Total 'single wave encoding' bytes in range:"), this),
+                          "totalBytesLabel");
   secondsInRangeLabel =
       Named(AddFigure(grid, 0, 4, QStringLiteral("Time span in seconds:"), this), "secondsInRangeLabel");
   samplesInRangeLabel =

@@ -58,9 +58,9 @@ std::int64_t SearcherPage::LowerBound() const { return NumberInBox(*searchingSma
 std::int64_t SearcherPage::UpperBound() const { return NumberInBox(*searchingGreaterThanMaskEdit); }
 
 void SearcherPage::SetTapeControlsEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{goToBookmarkButton, bookmarkButton, findGapButton,
-                                                          findPulseButton, searchingGreaterThanMaskEdit,
-                                                          searchingSmallerThanMaskEdit})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{goToBookmarkButton, bookmarkButton, findGapButton, findPulseButton,
+                                       searchingGreaterThanMaskEdit, searchingSmallerThanMaskEdit})
     control->setEnabled(enabled);
 }
 

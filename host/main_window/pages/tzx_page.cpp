@@ -19,8 +19,8 @@ constexpr int LongestTextDescription = 255;
 
 constexpr CommandButton OpenButton{"tZXOpenBitBtn", "Create new TZX file or open existing TZX file...", TZXFileOpen};
 constexpr CommandButton CloseButton{"tZXCloseFileBitBtn", "Close TZX file", TZXFileClose};
-constexpr CommandButton TextDescriptionButton{"tZXTextDescriptionButton", "Append this text description:",
-                                              TZXTextDescription};
+constexpr CommandButton TextDescriptionButton{"tZXTextDescriptionButton",
+                                              "Append this text description:", TZXTextDescription};
 constexpr CommandButton StopButtons[] = {
     {"tZXStopTheTapeButton", "Append a \"Stop the tape\" command", TZXStopTheTape},
     {"tZXStop48KButton", "Append a \"Stop the tape if in 48K mode\" command", TZXStop48K},
@@ -34,8 +34,8 @@ constexpr CommandButton RangeBlockButtons[] = {
      "Append selected pure data and optional trailing gap.  (Big endian - bit 7 to bit 0)", TZXBigEndianPureData},
     {"tZXLittleEndianPureDataButton",
      "Append selected pure data and optional trailing gap.  (Little endian - bit 0 to bit 7)", TZXLittleEndianPureData},
-    {"tZXBlock11Button",
-     "Append selected file (carrier tone - data start mark wave - data - optional trailing gap)", TZXBlock11},
+    {"tZXBlock11Button", "Append selected file (carrier tone - data start mark wave - data - optional trailing gap)",
+     TZXBlock11},
     {"tZXSequenceOfPulsesButton", "Append selected sequence of pulses", TZXSequenceOfPulses},
     {"tZXPureToneButton", "Append selected carrier tone", TZXPureTone},
     {"tZXGapButton", "Append selected gap", TZXGap},
@@ -80,9 +80,10 @@ TZXPage::TZXPage(QWidget* parent) : Page(parent) {
 
   auto* ranges = new QGroupBox(this);
   auto* rangeColumn = new QVBoxLayout(ranges);
-  rangeColumn->addWidget(MakeNote(QStringLiteral("Pulse colour coding must be done before using these buttons.  The data "
-                                                 "may finish with an incomplete byte and there may be a trailing gap."),
-                                  ranges));
+  rangeColumn->addWidget(
+      MakeNote(QStringLiteral("Pulse colour coding must be done before using these buttons.  The data "
+                              "may finish with an incomplete byte and there may be a trailing gap."),
+               ranges));
   rangeButtons = AddCommandButtons(rangeColumn, ranges, RangeBlockButtons);
   column->addWidget(ranges);
   column->addStretch(1);

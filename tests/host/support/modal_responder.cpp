@@ -17,10 +17,8 @@ void ChooseFiles(QFileDialog& dialog, QStringList const& chosen) {
   for (QString const& file : chosen) quoted << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
   // Typed into the name box, as a user choosing several files would.
   auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  if (chosen.size() == 1 || nameBox == nullptr)
-    dialog.selectFile(chosen.constFirst());
-  else
-    nameBox->setText(quoted.join(QLatin1Char(' ')));
+  if (chosen.size() == 1 || nameBox == nullptr) dialog.selectFile(chosen.constFirst());
+  else nameBox->setText(quoted.join(QLatin1Char(' ')));
   static_cast<QDialog&>(dialog).accept();  // as the dialog's Open button does
 }
 
@@ -45,10 +43,8 @@ void ModalResponder::Answer() {
   } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
     QStringList const chosen = files.empty() ? QStringList() : files.front();
     if (!files.empty()) files.pop_front();
-    if (chosen.isEmpty())
-      dialog->reject();
-    else
-      ChooseFiles(*dialog, chosen);
+    if (chosen.isEmpty()) dialog->reject();
+    else ChooseFiles(*dialog, chosen);
   } else if (auto* picker = qobject_cast<QColorDialog*>(modal)) {
     std::optional<QColor> const colour = colours.empty() ? std::nullopt : colours.front();
     if (!colours.empty()) colours.pop_front();

@@ -28,8 +28,8 @@ std::unique_ptr<MainWindow_ns::MainWindow> WindowWithoutEngine() {
 }
 
 std::unique_ptr<MainWindow_ns::MainWindow> WindowWithEngine(std::vector<std::string> arguments) {
-  auto window =
-      std::make_unique<MainWindow_ns::MainWindow>(MainWindow_ns::WindowOptions{std::move(arguments), TAPROCORE_LIBRARY_PATH});
+  auto window = std::make_unique<MainWindow_ns::MainWindow>(
+      MainWindow_ns::WindowOptions{std::move(arguments), TAPROCORE_LIBRARY_PATH});
   window->show();
   // The start-up command ends by enabling "Open file...".
   if (!QTest::qWaitFor([&] { return Button(*window, "openCSWOrTAPFileButton")->isEnabled(); }, 20000))
@@ -42,8 +42,18 @@ void SendTapeThroughCallbacks(std::vector<std::int64_t> const& pulses, std::stri
   for (std::int64_t const pulse : pulses) samples += pulse;
   std::string const samplesText = std::to_string(samples);
   std::string const pulsesText = std::to_string(pulses.size());
-  char const* texts[12] = {path.c_str(), "44100", samplesText.c_str(), "00 : 01.00000000", pulsesText.c_str(),
-                           "Even points are positive pulses", "RLE", "", "", "2.0", "", ""};
+  char const* texts[12] = {path.c_str(),
+                           "44100",
+                           samplesText.c_str(),
+                           "00 : 01.00000000",
+                           pulsesText.c_str(),
+                           "Even points are positive pulses",
+                           "RLE",
+                           "",
+                           "",
+                           "2.0",
+                           "",
+                           ""};
   QVERIFY(UISetNewFileInfo(texts, false) == nullptr);
   UIStartDataLoading();
   for (std::int64_t const pulse : pulses) QVERIFY(UIEnterValueInChart(pulse) == nullptr);
