@@ -3,9 +3,12 @@
 option(TAPROLUX_PEDANTIC "Build our targets with the pedantic warning set" OFF)
 option(TAPROLUX_WERROR "Treat warnings in our targets as errors" OFF)
 
+# -Wshadow=compatible-local rather than -Wshadow: the whole flag also flags
+# every constructor parameter named after the member it initialises, and the
+# name generators inside GoogleTest's INSTANTIATE_TEST_SUITE_P.
 set(TAPROLUX_PEDANTIC_WARNINGS
-  -Wpedantic -Wshadow -Wconversion
-  $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wnon-virtual-dtor>)
+  -Wpedantic -Wshadow=compatible-local -Wconversion -Wsign-conversion -Wcast-qual
+  $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual>)
 
 function(taprolux_target_warnings target)
   if(TAPROLUX_PEDANTIC)
