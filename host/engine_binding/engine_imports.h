@@ -12,7 +12,7 @@
 
 namespace EngineBinding_ns {
 
-inline constexpr char const* EngineFileName = "libTaprocore.so";
+inline constexpr char const* EngineFileName = TAPROCORE_SONAME;
 
 struct EntryPoints {
 #define TAPROLUX_ENTRY_POINT_MEMBER(ReturnType, name, ...) decltype(&::name) name = nullptr;

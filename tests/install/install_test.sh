@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, first the Runtime component alone
+# (what a user's machine has), then everything, and checks the installed tree
+# works on its own: nothing from the build tree or the environment is used.
+set -euo pipefail
+build=$1 prefix=$2 bindir=$3 libdir=$4 datadir=$5 includedir=$6
+library=$7 soname=$8 version=$9 entry_points=${10}
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+expect_file() { [ -f "$prefix/$1" ] || fail "$1 not installed"; }
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" --component Runtime >/dev/null
+
+# Files in their places; the unversioned library name is for development only.
+for file in "$bindir/Taprolux" "$bindir/csw" "$libdir/$library" "$libdir/$soname" \
+  "$datadir/applications/taprolux.desktop" "$datadir/icons/hicolor/scalable/apps/taprolux.svg" \
+  "$datadir/mime/packages/taprolux.xml"; do
+  expect_file "$file"
+done
+[ -e "$prefix/$libdir/libTaprocore.so" ] && fail "the Runtime component installs the development name libTaprocore.so"
+
+# The desktop entry starts an installed program and shows an installed icon.
+desktop=$prefix/$datadir/applications/taprolux.desktop
+if [ -f "$desktop" ]; then
+  exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "$prefix/$bindir/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  expect_file "$datadir/icons/hicolor/scalable/apps/$icon.svg"
+fi
+
+# The program finds the engine relative to itself; the engine carries its SONAME.
+program_dynamic=$(readelf -d "$prefix/$bindir/Taprolux")
+grep -q "(RUNPATH).*\[\$ORIGIN/../$libdir\]" <<<"$program_dynamic" ||
+  fail "Taprolux has no RUNPATH \$ORIGIN/../$libdir: $(grep -E 'R(UN)?PATH' <<<"$program_dynamic")"
+grep -q "(SONAME).*\[$soname\]" <<<"$(readelf -d "$prefix/$libdir/$library")" || fail "the engine's SONAME is not $soname"
+
+csw_version=$(env -u LD_LIBRARY_PATH "$prefix/$bindir/csw" --version) || fail "installed csw --version failed"
+[ "$csw_version" = "csw (Taprolux) $version" ] || fail "installed csw --version printed: $csw_version"
+
+# The installed window binds the installed engine: the dynamic loader's
+# report shows each entry point resolved in $libdir, then the window is ended.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
+  LD_DEBUG=bindings LD_DEBUG_OUTPUT="$work/loader" "$prefix/$bindir/Taprolux" >"$work/output" 2>&1 &
+window=$!
+names=$(sed -n 's/.*X(\([A-Za-z0-9]*\)).*/\1/p' "$entry_points")
+last=$(tail -n 1 <<<"$names")
+engine_path="$prefix/($bindir/\.\./)?$libdir/$soname"
+bound() { grep -Eqs "to $engine_path \[0\]: normal symbol \`$1'" "$work"/loader.*; }
+for _ in $(seq 600); do
+  bound "$last" && break
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$window" 2>/dev/null || true
+wait "$window" 2>/dev/null || true
+missing=0
+for name in $names; do
+  bound "$name" || missing=$((missing + 1))
+done
+if [ "$missing" -gt 0 ] || [ -z "$names" ]; then
+  fail "the installed Taprolux did not bind $missing of $(wc -w <<<"$names") entry points from $prefix/$libdir"
+  grep -h "$soname\|libTaprocore" "$work"/loader.* 2>/dev/null | head -n 5
+  cat "$work/output"
+fi
+
+# The Development component adds the unversioned name and the C header.
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ "$(readlink "$prefix/$libdir/libTaprocore.so")" = "$soname" ] || fail "libTaprocore.so does not point to $soname"
+expect_file "$includedir/taprocore.h"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed tree works"
