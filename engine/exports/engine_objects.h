@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exports/imports_handler.h"
+#include "output_file_creation/csw_format/conversion_cancellation.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "tape_information/tape_information.h"
 
@@ -13,6 +14,7 @@ struct EngineObjects {
   ImportsForMP_ns::ImportsHandlerForMP importsHandlerForMP;
   TapeInformation_ns::TapeInformation tapeInformation{importsHandlerForMP};
   OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation, importsHandlerForMP};
+  OutputFileCreation_ns::CSWFormat_ns::ConversionCancellation conversionCancellation;
 };
 
 EngineObjects& AccessEngineObjects();

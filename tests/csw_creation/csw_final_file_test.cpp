@@ -81,18 +81,46 @@ INSTANTIATE_TEST_SUITE_P(
                     CorrectionCase{"TotalRight", 1000, WithTotal(CSWCompression::ZRLE, 1000), 0}),
     [](testing::TestParamInfo<CorrectionCase> const& info) { return std::string(info.param.name); });
 
-// The correction is what the counting reader reports, not something taken
-// from the failure that the ordinary reader raises for the same file.
-TEST_F(ConverterOutput, TheCountingReaderOpensWhatTheOrdinaryReaderRefuses) {
+// Both readers open a file whose header's total is wrong with the pulses it
+// holds; the header's total stays known, which the correction is made from.
+TEST_F(ConverterOutput, TheOrdinaryAndCountingReadersOpenTheHeldPulses) {
   Write(TapeGenerator_ns::MakeCSW(SomePulses(1003), WithTotal(CSWCompression::ZRLE, 1000)));
   SoundDevicesConcrete_ns::CSWSound ordinary;
-  EXPECT_EQ(MessageOf([&] { ordinary.Open(sourcePath); }), "Incorrect number of pulses read by 3");
+  ASSERT_NO_THROW(ordinary.Open(sourcePath));
+  EXPECT_EQ(ordinary.NumberOfPulses(), 1003);
+  EXPECT_EQ(ordinary.PulsesInHeader(), 1000u);
+  ordinary.Close();
 
   PulseCountingCSWSound counting;
   ASSERT_NO_THROW(counting.Open(sourcePath));
   EXPECT_EQ(counting.PulsesInData(), 1003);
-  EXPECT_EQ(counting.NumberOfPulses(), 1000) << "the header's total";
+  EXPECT_EQ(counting.PulsesInHeader(), 1000u) << "the header's total";
   counting.Close();
+}
+
+// Only the ordinary reader refuses a file that holds no pulse at all; only
+// the counting reader refuses one whose last pulse is cut short.
+TEST_F(ConverterOutput, TheReadersDifferOnEmptyAndCutShortData) {
+  struct Case {
+    char const* name;
+    CSWOptions options;
+    std::string ordinary, counting;
+  };
+  CSWOptions cutShort = WithTotal(CSWCompression::ZRLE, 2);
+  cutShort.pulseData = TapeGenerator_ns::ZlibCompress({7, 0, 1, 2});
+  std::vector<Case> const cases{
+      {"noPulses", WithTotal(CSWCompression::ZRLE, 5), "Incorrect number of pulses read by -5", "no failure"},
+      {"cutShort", cutShort, "no failure", "Unexpected end of CSW file"},
+  };
+  for (auto const& c : cases) {
+    Write(TapeGenerator_ns::MakeCSW({}, c.options));
+    SoundDevicesConcrete_ns::CSWSound ordinary;
+    EXPECT_EQ(MessageOf([&] { ordinary.Open(sourcePath); }), c.ordinary) << c.name;
+    ordinary.Close();
+    PulseCountingCSWSound counting;
+    EXPECT_EQ(MessageOf([&] { counting.Open(sourcePath); }), c.counting) << c.name;
+    counting.Close();
+  }
 }
 
 TEST_F(ConverterOutput, OtherFailuresOfTheReaderPassOn) {

@@ -29,7 +29,8 @@ void WritePhaseShiftedSample<SampleDirectionFallingValue>(int sample, SoundDevic
 }  // namespace Private_ns
 
 PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& samples,
-                                     SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction)
+                                     SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction,
+                                     Checkpoint const& checkpoint)
     : file(samples),
       size(shiftSize),
       progress(std::move(progressFunction)),
@@ -41,6 +42,7 @@ PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInt
     if (!endOfSamples) ReadToTheEndOfTheRisingPart();
     WriteHalfWaves();
     ReportProgress();
+    if (checkpoint) checkpoint();
   }
   SoundDevices_ns::CheckNumberOfSamplesWritten(file);
 }
