@@ -42,8 +42,8 @@ bool WaitOnWorker(Condition const& condition) {
 // What a stand-in conversion of one file does.
 enum class FileOutcome {
   Converts,
-  Fails,                // returns the failure message
-  WaitsForCancel,       // until Cancel, then returns the cancel message
+  Fails,                 // returns the failure message
+  WaitsForCancel,        // until Cancel, then returns the cancel message
   ConvertsDespiteCancel  // waits for Cancel, then finishes anyway
 };
 
@@ -180,8 +180,8 @@ class ConversionTest : public QObject {
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("cancels");
     using enum FileOutcome;
-    QTest::newRow("all convert") << std::vector{Converts, Converts, Converts}
-                                 << QStringList{"a.wav", "b.wav", "c.wav"} << QString() << QStringLiteral("c.wav: converted") << 0;
+    QTest::newRow("all convert") << std::vector{Converts, Converts, Converts} << QStringList{"a.wav", "b.wav", "c.wav"}
+                                 << QString() << QStringLiteral("c.wav: converted") << 0;
     QTest::newRow("a failure stops the rest")
         << std::vector{Converts, Fails, Converts} << QStringList{"a.wav", "b.wav"} << QString(FailureMessage)
         << QStringLiteral("b.wav: %1").arg(FailureMessage) << 0;
@@ -233,12 +233,11 @@ class ConversionTest : public QObject {
     Panel().StartConversion(1, false);
     auto& page = window->CSWCreator();
     // Disabled on their own: no TZX file is open, no tape.
-    QList<QWidget*> const disabledBefore{Button(window->TZX(), "tZXCloseFileBitBtn"), Box(window->Range(), "firstEdit")};
+    QList<QWidget*> const disabledBefore{Button(window->TZX(), "tZXCloseFileBitBtn"),
+                                         Box(window->Range(), "firstEdit")};
     for (QWidget* control : disabledBefore) QVERIFY(!control->isEnabled());
-    QList<QWidget*> const elsewhere{Button(page, "openWAVFilesButton"),
-                                    Box(page, "signatureEdit"),
-                                    Button(window->TZX(), "tZXOpenBitBtn"),
-                                    PageTabs(*window)->tabBar(),
+    QList<QWidget*> const elsewhere{Button(page, "openWAVFilesButton"), Box(page, "signatureEdit"),
+                                    Button(window->TZX(), "tZXOpenBitBtn"), PageTabs(*window)->tabBar(),
                                     Button(*window, "openCSWOrTAPFileButton")};
     Button(*window, "openCSWOrTAPFileButton")->setEnabled(true);
     window->SetBusy(true);
