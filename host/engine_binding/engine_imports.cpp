@@ -65,8 +65,6 @@ struct EngineImports::Impl {
 #define TAPROLUX_RESOLVE_ENTRY_POINT(ReturnType, name, ...) entries.name = Resolve<decltype(&::name)>(#name);
     TAPROCORE_FOR_EACH_ENTRY_POINT(TAPROLUX_RESOLVE_ENTRY_POINT)
 #undef TAPROLUX_RESOLVE_ENTRY_POINT
-    entries.CSWFileCreatorCancelConversion = reinterpret_cast<decltype(entries.CSWFileCreatorCancelConversion)>(
-        HostPlatform_ns::FindSymbol(module, "CSWFileCreatorCancelConversion"));
   }
 };
 

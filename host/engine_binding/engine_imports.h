@@ -18,9 +18,6 @@ struct EntryPoints {
 #define TAPROLUX_ENTRY_POINT_MEMBER(ReturnType, name, ...) decltype(&::name) name = nullptr;
   TAPROCORE_FOR_EACH_ENTRY_POINT(TAPROLUX_ENTRY_POINT_MEMBER)
 #undef TAPROLUX_ENTRY_POINT_MEMBER
-  // Stops a running WAV conversion from another thread. Not every engine
-  // has it: null when the engine does not export it.
-  void (*CSWFileCreatorCancelConversion)() noexcept = nullptr;
 };
 
 class EngineImports {

@@ -29,7 +29,8 @@ QByteArray const PulsesValueName = "summaryValue" + QByteArray::number(MainWindo
 
 // A square wave of 1102 Hz (40 samples a wave) lasting this long.
 std::vector<double> SquareWave(double seconds) {
-  return TestSupport_ns::SquareWave(std::vector<double>(static_cast<std::size_t>(seconds * SamplingRate / 20), 20.0), 0.8);
+  return TestSupport_ns::SquareWave(std::vector<double>(static_cast<std::size_t>(seconds * SamplingRate / 20), 20.0),
+                                    0.8);
 }
 
 // Every file and folder under the folder, by path.
@@ -93,7 +94,8 @@ class ResponsiveWindowTest : public QObject {
     connect(&ticker, &QTimer::timeout, [&] { ticksWhileConverting += Bar("converterBusyBar")->isHidden() ? 0 : 1; });
     ticker.start(1);
     int mostSteps = 0;
-    connect(Bar("pSKProgressBar"), &QProgressBar::valueChanged, [&](int value) { mostSteps = std::max(mostSteps, value); });
+    connect(Bar("pSKProgressBar"), &QProgressBar::valueChanged,
+            [&](int value) { mostSteps = std::max(mostSteps, value); });
     QList<int> filesDone;
     connect(Bar("filesProgressBar"), &QProgressBar::valueChanged, [&](int value) { filesDone << value; });
     Convert(wav, true);
@@ -107,8 +109,6 @@ class ResponsiveWindowTest : public QObject {
   }
 
   void cancelling_leaves_no_file_behind() {
-    if (EngineBinding_ns::TheEngineImports(TAPROCORE_LIBRARY_PATH).CSWFileCreatorCancelConversion == nullptr)
-      QSKIP("The engine has no way to cancel a running conversion");
     TapeGenerator_ns::TemporaryDirectory own;
     std::string const wav = own.File("game.wav");
     TestSupport_ns::WriteWav(wav, SquareWave(60));

@@ -72,8 +72,9 @@ class WavLayoutsTest : public QObject {
     std::int64_t const expected = ConvertedPulses({}, removePhaseShift);
     QVERIFY2(expected > 1000, qPrintable(QString::number(expected)));
     std::int64_t const converted = ConvertedPulses(layout, removePhaseShift);
-    QVERIFY2(converted > 0, qPrintable(QStringLiteral("not converted or not the file converted: %1")
-                                           .arg(refusals.join(QLatin1Char(' ')))));
+    QVERIFY2(
+        converted > 0,
+        qPrintable(QStringLiteral("not converted or not the file converted: %1").arg(refusals.join(QLatin1Char(' ')))));
     QVERIFY2(std::abs(converted - expected) <= 2,
              qPrintable(QStringLiteral("%1 pulses, %2 from 16-bit mono").arg(converted).arg(expected)));
   }
