@@ -23,7 +23,8 @@ using TapeGenerator_ns::Pulses;
 
 Pulses SomePulses(std::size_t count) {
   Pulses pulses;
-  for (std::size_t index = 0; index < count; ++index) pulses.push_back(index % 5 == 0 ? 300 : 10 + index % 7);
+  for (std::size_t index = 0; index < count; ++index)
+    pulses.push_back(index % 5 == 0 ? 300 : static_cast<std::int64_t>(10 + index % 7));
   return pulses;
 }
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorrectionCase{"NoPulsesRLE", 0, WithTotal(CSWCompression::RLE, 5), 4294967291LL},
                     CorrectionCase{"NoPulsesZRLE", 0, WithTotal(CSWCompression::ZRLE, 5), 4294967291LL},
                     CorrectionCase{"TotalRight", 1000, WithTotal(CSWCompression::ZRLE, 1000), 0}),
-    [](testing::TestParamInfo<CorrectionCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<CorrectionCase> const& testCase) { return std::string(testCase.param.name); });
 
 // Both readers open a file whose header's total is wrong with the pulses it
 // holds; the header's total stays known, which the correction is made from.
@@ -162,14 +163,14 @@ CSWOptions WithObsoleteEntry() {
   return options;
 }
 
-INSTANTIATE_TEST_SUITE_P(CSWCreation, FinalFile,
-                         testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
-                                         FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
-                                         FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL,
-                                                   50},
-                                         // The source's own extension is left out, not taken for pulses.
-                                         FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
-                         [](testing::TestParamInfo<FinalCase> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CSWCreation, FinalFile,
+    testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
+                    FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
+                    FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL, 50},
+                    // The source's own extension is left out, not taken for pulses.
+                    FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
+    [](testing::TestParamInfo<FinalCase> const& testCase) { return std::string(testCase.param.name); });
 
 struct BrokenSourceCase {
   char const* name;
@@ -212,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(CSWCreation, BrokenSource,
                                          BrokenSourceCase{"BeforeTheExtensionLength", CutAt(GoodSource(), 0x23)},
                                          BrokenSourceCase{"InTheEncodingApplication", CutAt(GoodSource(), 0x30)},
                                          BrokenSourceCase{"ExtensionLongerThanTheFile", LyingExtensionLength()}),
-                         [](testing::TestParamInfo<BrokenSourceCase> const& info) {
-                           return std::string(info.param.name);
+                         [](testing::TestParamInfo<BrokenSourceCase> const& testCase) {
+                           return std::string(testCase.param.name);
                          });
 
 }  // namespace

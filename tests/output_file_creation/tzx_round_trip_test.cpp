@@ -108,8 +108,9 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
 
   double Seconds(Segment segment) const {
     std::int64_t samples = 0;
-    for (auto point = segment.start; point < segment.end; ++point) samples += tape.pulses[point];
-    return samples / GetParam().samplingRate;
+    for (auto point = segment.start; point < segment.end; ++point)
+      samples += tape.pulses[static_cast<std::size_t>(point)];
+    return static_cast<double>(samples) / GetParam().samplingRate;
   }
 
   // Each part as one turbo block, into a new file.
@@ -143,7 +144,7 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
     std::vector<Bytes> blocks;
     for (std::size_t at = 0; at + 2 <= bytes.size();) {
       std::size_t const length = bytes[at] | bytes[at + 1] << 8;
-      blocks.emplace_back(bytes.begin() + at + 2, bytes.begin() + std::min(bytes.size(), at + 2 + length));
+      blocks.emplace_back(bytes.data() + at + 2, bytes.data() + std::min(bytes.size(), at + 2 + length));
       at += 2 + length;
     }
     return blocks;
@@ -163,17 +164,18 @@ double DataPlayingSeconds(TZXPeer_ns::ListedBlock const& block, Bytes const& byt
   auto const pause = block.Numbers("Pause length:");
   int const ones = CountOfOneBits(bytes);
   int const zeros = static_cast<int>(bytes.size()) * 8 - ones;
-  return 2.0 * (zeros * bits.at(0) + ones * bits.at(1)) / TStatesPerSecond + pause.at(0) / 1000.0;
+  return 2.0 * static_cast<double>(zeros * bits.at(0) + ones * bits.at(1)) / TStatesPerSecond +
+         static_cast<double>(pause.at(0)) / 1000.0;
 }
 
 double TonePlayingSeconds(TZXPeer_ns::ListedBlock const& block, char const* line) {
   auto const tone = block.Numbers(line);
-  return tone.at(0) * tone.at(1) / TStatesPerSecond;
+  return static_cast<double>(tone.at(0) * tone.at(1)) / TStatesPerSecond;
 }
 
 double SyncPlayingSeconds(TZXPeer_ns::ListedBlock const& block) {
   auto const sync = block.Numbers("Sync pulses of");
-  return (sync.at(0) + sync.at(1)) / TStatesPerSecond;
+  return static_cast<double>(sync.at(0) + sync.at(1)) / TStatesPerSecond;
 }
 
 TEST_P(SpectrumRoundTrip, TurboBlocksPlayAsLongAsTheirRangesAndGiveTheBytesBack) {
@@ -231,7 +233,8 @@ TEST_P(SpectrumRoundTrip, ToneSequenceAndPureDataBlocksAppendedToTheReopenedFile
     // The two sync pulses, their rounding carried: together within a T-state.
     auto const pulses = sequence.NumbersOfEach("Pulse ");
     ASSERT_EQ(pulses.size(), 2u) << listing.output;
-    EXPECT_NEAR(pulses[0].at(1) + pulses[1].at(1), Seconds(part.sync) * TStatesPerSecond, 1.0) << listing.output;
+    EXPECT_NEAR(static_cast<double>(pulses[0].at(1) + pulses[1].at(1)), Seconds(part.sync) * TStatesPerSecond, 1.0)
+        << listing.output;
     // The pure data block carries its own rounding into its pause.
     EXPECT_NEAR(DataPlayingSeconds(data, readBack[1 + index]), Seconds({part.data.start, part.pause.end}), 0.0005)
         << listing.output;
@@ -304,9 +307,9 @@ TEST_P(SpectrumRoundTrip, TapeconvsCSWWithoutPausesOpensWithoutAWarning) {
 INSTANTIATE_TEST_SUITE_P(TZX, SpectrumRoundTrip,
                          testing::Values(RoundTripCase{44100, 0.0}, RoundTripCase{48000, 0.03},
                                          RoundTripCase{22050, 0.02}),
-                         [](testing::TestParamInfo<RoundTripCase> const& info) {
-                           return std::to_string(static_cast<int>(info.param.samplingRate)) + "Hz" +
-                                  (info.param.jitter > 0 ? "WithJitter" : "");
+                         [](testing::TestParamInfo<RoundTripCase> const& testCase) {
+                           return std::to_string(static_cast<int>(testCase.param.samplingRate)) + "Hz" +
+                                  (testCase.param.jitter > 0 ? "WithJitter" : "");
                          });
 
 }  // namespace
