@@ -60,7 +60,7 @@ class ScriptedConversions {
     std::size_t index = 0;
     {
       std::lock_guard const guard(lock);
-      index = attempted.size();
+      index = static_cast<std::size_t>(attempted.size());
       attempted << QFileInfo(QString::fromUtf8(wavPath)).fileName();
     }
     switch (script.at(index)) {
