@@ -143,7 +143,7 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
     Bytes const bytes = TapeGenerator_ns::ReadFile(tap);
     std::vector<Bytes> blocks;
     for (std::size_t at = 0; at + 2 <= bytes.size();) {
-      std::size_t const length = bytes[at] | bytes[at + 1] << 8;
+      auto const length = static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8);
       blocks.emplace_back(bytes.data() + at + 2, bytes.data() + std::min(bytes.size(), at + 2 + length));
       at += 2 + length;
     }
