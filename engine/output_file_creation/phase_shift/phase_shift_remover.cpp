@@ -61,7 +61,8 @@ std::int64_t PhaseShiftRemover::MiddleOfFlatRun(int continuing) {
     if (previous != current) break;
   }
   bool const reachedTheEnd = previous == current;
-  if (!reachedTheEnd && (current - previous) * continuing > 0) return -1;  // a shelf
+  // By the direction alone: the difference of two 32-bit samples can overflow an int.
+  if (!reachedTheEnd && (current > previous ? 1 : -1) * continuing > 0) return -1;  // a shelf
   std::int64_t const afterRun = reachedTheEnd ? numberOfSamples : next - 1;
   if (reachedTheEnd) endOfSamples = true;
   return runStart + Private_ns::HalfTheLengthRoundedUp(afterRun - runStart);
