@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "application/ui_exception.h"
+#include "commands/outcome_texts.h"
 #include "main_window/main_window.h"
 #include "platform/instance_lock.h"
 
@@ -46,6 +47,7 @@ void OpenWAVFilesCommand::ConvertChosenFiles() {
         entry(file.toUtf8().constData(), low, high, removePhaseShift ? 1 : 0, signature.constData()));
   }
   HideProgress();
+  window.ReportOutcome(ConversionOutcome(files));
   QApplication::beep();
 }
 

@@ -208,7 +208,9 @@ class WindowTest : public QObject {
     window = WindowWithoutEngine();
     QCOMPARE(Box(window->CSWCreator(), "signatureEdit")->text(), QStringLiteral("Archivist of tapes"));
     QVERIFY(Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
-    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("3600"));
+    // The filters are remembered with the other settings.
+    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("4000"));
+    QCOMPARE(Box(window->CSWCreator(), "lowFrequencyMaskEdit")->displayText(), QStringLiteral("1000"));
     Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->setChecked(false);
     window.reset();
     window = WindowWithoutEngine();
@@ -217,11 +219,12 @@ class WindowTest : public QObject {
 
   void failure_report_reenables_the_window() {
     LoadTape(10);
-    window->setEnabled(false);
+    window->SetBusy(true);  // as a failing command leaves it
     window->SetFileControlsEnabled(false);
     window->ReportFailure(QStringLiteral("Something failed"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Something failed")});
     QVERIFY(window->isEnabled());
+    QVERIFY(!window->IsBusy());
     QVERIFY(Button(window->ColourCoder(), "gapColourButton")->isEnabled());
     window->AbandonFile();
     window->SetFileControlsEnabled(false);

@@ -77,8 +77,8 @@ void Click(QAbstractButton* button) {
 void TypeInto(QLineEdit* box, QString const& text) {
   box->setFocus();
   box->selectAll();
-  box->setCursorPosition(0);
   QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
 }
 
 }  // namespace HostTest_ns

@@ -56,7 +56,7 @@ QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window);
 Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window);
 
 void Click(QAbstractButton* button);
-// Selects the box's text and types over it.
+// Selects the box's text, types over it and commits it with Enter.
 void TypeInto(QLineEdit* box, QString const& text);
 
 }  // namespace HostTest_ns
