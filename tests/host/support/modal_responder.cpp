@@ -46,6 +46,9 @@ QLineEdit* HTMLBox(QColorDialog& dialog) {
 }  // namespace
 
 ModalResponder::ModalResponder() {
+  // Qt's own dialogs, whose widgets a test can drive; the program itself
+  // uses whatever the platform offers.
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   connect(&poll, &QTimer::timeout, this, &ModalResponder::Answer);
   poll.start(5);
 }
