@@ -76,7 +76,8 @@ class DialogsTest : public QObject {
   }
   // A tape of its own in a folder of its own, opened from the command line.
   std::string OpenOwnTape(TapeGenerator_ns::TemporaryDirectory const& own) {
-    std::string const tape = TapeGenerator_ns::WriteTapeFile(own, "own.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
+    std::string const tape =
+        TapeGenerator_ns::WriteTapeFile(own, "own.csw", TapeGenerator_ns::MakeCSW(spectrum.pulses));
     window.reset();
     window = WindowWithEngine({tape});
     return tape;
@@ -141,11 +142,10 @@ class DialogsTest : public QObject {
     QFETCH(QString, dialog);
     Box(window->CSWCreator(), "signatureEdit")->setText(QStringLiteral("Dialogs test"));
     SelectRange(spectrum.pilot.start, spectrum.pilot.end - 1);
-    std::map<QString, QPushButton*> const buttons{
-        {"tape", Button(*window, "openCSWOrTAPFileButton")},
-        {"wav", Button(window->CSWCreator(), "openWAVFilesButton")},
-        {"tzx", Button(window->TZX(), "tZXOpenBitBtn")},
-        {"colour", Button(window->ColourCoder(), "specialColourButton")}};
+    std::map<QString, QPushButton*> const buttons{{"tape", Button(*window, "openCSWOrTAPFileButton")},
+                                                  {"wav", Button(window->CSWCreator(), "openWAVFilesButton")},
+                                                  {"tzx", Button(window->TZX(), "tZXOpenBitBtn")},
+                                                  {"colour", Button(window->ColourCoder(), "specialColourButton")}};
     if (dialog != "tape") PageTabs(*window)->setCurrentWidget(buttons.at(dialog)->parentWidget());
     QString const statusBefore = Status();
     // Nothing queued: the responder presses Esc in the dialog.
@@ -308,8 +308,9 @@ class DialogsTest : public QObject {
       responder->QueueFiles({Q(cswPath)});
       Click(Button(*window, "openCSWOrTAPFileButton"));
     }
-    QCOMPARE(responder->TakeMessages(),
-             QStringList{QStringLiteral("The point colours of own.csw have changed since they were last written or read.")});
+    QCOMPARE(
+        responder->TakeMessages(),
+        QStringList{QStringLiteral("The point colours of own.csw have changed since they were last written or read.")});
     QCOMPARE(QFileInfo::exists(Q(own.File("own.col"))), written);
     if (closing) QCOMPARE(window->isVisible(), !goesOn);
     else QCOMPARE(window->TapeFile(), goesOn ? Q(cswPath) : Q(tape));
