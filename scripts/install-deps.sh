@@ -8,6 +8,7 @@ packages=(
   zlib1g-dev libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
   fuse-emulator-utils sox xvfb xauth
+  openbox
 )
 
 missing=()

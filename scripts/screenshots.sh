@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds, opens a tape (the demonstration tape unless one is given) in the
-# real window under a virtual display, and saves a picture of every page
-# into build/screenshots/.
+# real window under a virtual display with a window manager, and saves a
+# picture of every page and of each dialog open over the window into
+# build/screenshots/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tape=${1:-$top/demo/demo.csw}
@@ -15,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 cp "$tape" "$work/"
 colours="${tape%???}col"
 [ -f "$colours" ] && cp "$colours" "$work/"
+# openbox places and decorates the dialogs as a desktop would.
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x900x24" \
+  sh -c 'openbox & sleep 1; exec "$0" "$@"' \
   "$top/build/release/bin/screenshot_tour" "$work/$(basename "$tape")" "$out"

@@ -12,9 +12,10 @@ using SpecialColourEntry = decltype(EngineBinding_ns::EntryPoints::PulseColourSe
 using DecodeRangeEntry = decltype(EngineBinding_ns::EntryPoints::PulseColourSetterCouplePulsesSpectrum);
 using PointColoursFileEntry = decltype(EngineBinding_ns::EntryPoints::PulseColourSetterSavePointColours);
 
-class ColourPulsesCommand : public EngineCommand<ColourRangeEntry> {
+// Described by the meaning it gives ("carrier tone").
+class ColourPulsesCommand : public DescribedCommand<ColourRangeEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;
@@ -28,17 +29,20 @@ class ColourPulsesSpecialColourCommand : public EngineCommand<SpecialColourEntry
   void DoExecute() override;
 };
 
-class ColourPulsesForAComputerCommand : public EngineCommand<DecodeRangeEntry> {
+// Described by the computer family it decodes for ("ZX Spectrum").
+class ColourPulsesForAComputerCommand : public DescribedCommand<DecodeRangeEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;
 };
 
-class PulsesFileCommand : public EngineCommand<PointColoursFileEntry> {
+// Writing or reading the colours file; described by its report with the
+// file's path as %1. Either way the colours then match the file.
+class PulsesFileCommand : public DescribedCommand<PointColoursFileEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;

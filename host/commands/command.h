@@ -43,4 +43,16 @@ class EngineCommand : public UIDisableCommand {
   EntryPoint entry;
 };
 
+// An engine command that names what it does in its report ("carrier tone",
+// "ZX Spectrum", "a pure tone block (0x12)").
+template <typename EntryPoint>
+class DescribedCommand : public EngineCommand<EntryPoint> {
+ public:
+  DescribedCommand(MainWindow_ns::MainWindow& window, EntryPoint entry, char const* description)
+      : EngineCommand<EntryPoint>(window, entry), description(description) {}
+
+ protected:
+  char const* description;
+};
+
 }  // namespace Commands_ns::Private_ns

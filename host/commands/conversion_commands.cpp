@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "application/ui_exception.h"
+#include "commands/outcome_texts.h"
 #include "commands/wav_conversion.h"
 #include "main_window/main_window.h"
 #include "platform/instance_lock.h"
@@ -49,7 +50,12 @@ void OpenWAVFilesCommand::ConvertChosenFiles() {
   // Only the conversion's progress and its Cancel take input meanwhile.
   window.SetBusy(true, &progress);
   conversion.Run(files, removePhaseShift);
-  if (!conversion.Cancelled()) QApplication::beep();
+  if (conversion.Cancelled()) {
+    window.ReportOutcome(QStringLiteral("Conversion cancelled"));
+    return;
+  }
+  window.ReportOutcome(ConversionOutcome(files));
+  QApplication::beep();
 }
 
 }  // namespace Commands_ns::Private_ns

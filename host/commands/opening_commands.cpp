@@ -1,7 +1,6 @@
 #include "commands/opening_commands.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include "application/messages.h"
@@ -23,14 +22,22 @@ void OpenTape(MainWindow_ns::MainWindow& window, OpenTapeEntry entry, std::strin
     FileOpeningResult const result = entry(path.c_str());
     HostApplication_ns::RaiseIfEngineFailed(result.errorMessage);
     QApplication::beep();
-    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(ColoursFileOf(path))))) {
+    QString const tape = QString::fromStdString(path);
+    window.ShowTapeFile(tape);
+    QString const colours = QString::fromStdString(ColoursFileOf(path));
+    QString coloursOutcome;
+    if (QFileInfo::exists(colours)) {
       try {
         window.RunCommand(LoadPointColours);
+        coloursOutcome = QStringLiteral(", point colours read from %1").arg(colours);
       } catch (HostApplication_ns::UIException const& unreadable) {
         HostMessages_ns::ShowWarning(unreadable.Text());
+        coloursOutcome = QStringLiteral(", point colours not read");
       }
     }
     window.AfterFileOpened(result.fileKind);
+    window.ReportOutcome(
+        QStringLiteral("Opened %1: %2 pulses%3").arg(tape).arg(window.Pulses().Count()).arg(coloursOutcome));
   } catch (...) {
     window.AbandonFile();
     throw;
@@ -64,6 +71,11 @@ void CSWOrTAPFileOpenCommand::Execute() {
   window.SetBusy(true);
   QString const chosen = window.ChooseTapeFile();
   if (chosen.isEmpty()) {
+    window.ReenableWindow();
+    return;
+  }
+  // The colours of the tape shown now would be lost with it.
+  if (!window.SettleColourChanges()) {
     window.ReenableWindow();
     return;
   }

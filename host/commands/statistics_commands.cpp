@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "application/ui_exception.h"
+#include "commands/outcome_texts.h"
 #include "main_window/main_window.h"
 
 namespace Commands_ns::Private_ns {
@@ -38,6 +39,13 @@ void WavelengthMeansCommand::Prepare() {
 
 void WavelengthMeansCommand::Finish() { window.MeanWaves().ShowAnalysisChart(window.Analysis().Count()); }
 
+void WavelengthMeansCommand::ReportClasses(::PulseRange const& range, int classes) {
+  window.ReportOutcome(QStringLiteral("Mean wavelengths of %1 wave class%2 in %3")
+                           .arg(classes)
+                           .arg(classes == 1 ? QString() : QStringLiteral("es"))
+                           .arg(PulsesText(range)));
+}
+
 void WavelengthMeansCommand::ShowMeanWaveFacts(std::vector<MeanWavelengthInfo> const& classes) {
   MeanWavePage& page = window.MeanWaves();
   std::size_t next = 0;
@@ -52,6 +60,7 @@ void Calculate1WaveMeansCommand::DoExecute() {
   if (result.errorMessage != nullptr) FailWithNotFound(window, result.errorMessage, {MeanWavePage::ShortWave}, false);
   ShowMeanWaveFacts({result.wave});
   window.MeanWaves().ShowBaudRates(result.baudRateKCS, result.baudRate1200);
+  ReportClasses(range, 1);
 }
 
 void Calculate2WaveMeansCommand::DoExecute() {
@@ -61,6 +70,7 @@ void Calculate2WaveMeansCommand::DoExecute() {
     FailWithNotFound(window, result.errorMessage, {MeanWavePage::ShortWave, MeanWavePage::LongWave}, true);
   ShowMeanWaveFacts({result.shortWave, result.longWave});
   window.MeanWaves().ShowBaudRates(result.baudRateKCS, result.baudRate1200);
+  ReportClasses(range, 2);
 }
 
 void Calculate3WaveMeansCommand::DoExecute() {
@@ -70,6 +80,7 @@ void Calculate3WaveMeansCommand::DoExecute() {
     FailWithNotFound(window, result.errorMessage,
                      {MeanWavePage::ShortWave, MeanWavePage::MediumWave, MeanWavePage::LongWave}, false);
   ShowMeanWaveFacts({result.shortWave, result.mediumWave, result.longWave});
+  ReportClasses(range, 3);
 }
 
 }  // namespace Commands_ns::Private_ns

@@ -22,6 +22,8 @@ class WavelengthMeansCommand : public CommandPattern_ns::Command {
   // Shows the classes: the first in "Short wave", then "Medium wave" when
   // two remain, and the last in "Long wave".
   void ShowMeanWaveFacts(std::vector<MeanWavelengthInfo> const& classes);
+  // Says in the status bar how many classes were measured in the range.
+  void ReportClasses(::PulseRange const& range, int classes);
   MainWindow_ns::MainWindow& window;
 
  private:

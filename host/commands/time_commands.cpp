@@ -13,10 +13,18 @@ void TimeMaskEditChangeCommand::DoExecute() {
   throw HostApplication_ns::UIException(QStringLiteral("Go to seconds edit box value out of range"));
 }
 
-void GoToTimeCommand::DoExecute() { window.ShowPageOfPoint(entry(window.PulsesPage().EnteredSeconds())); }
+void GoToTimeCommand::DoExecute() {
+  double const seconds = window.PulsesPage().EnteredSeconds();
+  std::int64_t const point = entry(seconds);
+  window.ShowPageOfPoint(point);
+  window.ReportOutcome(QStringLiteral("%1 seconds is in pulse %2").arg(seconds).arg(point));
+}
 
 void GoToSampleCommand::DoExecute() {
-  window.ShowPageOfPoint(entry(window.PulsesPage().EnteredNumber(PulsesChartPage::SampleBox)));
+  std::int64_t const sample = window.PulsesPage().EnteredNumber(PulsesChartPage::SampleBox);
+  std::int64_t const point = entry(sample);
+  window.ShowPageOfPoint(point);
+  window.ReportOutcome(QStringLiteral("Sample %1 is in pulse %2").arg(sample).arg(point));
 }
 
 void PulsesChartTimeUpdateCommand::DoExecute() { window.ShowTime(entry(window.FirstPointOfPage())); }

@@ -1,4 +1,5 @@
-// The TZX file: opening or creating it, appending blocks, closing it.
+// The TZX file: opening or creating it, appending blocks (each described by
+// the block it appends), closing it.
 #pragma once
 
 #include "commands/command.h"
@@ -26,25 +27,26 @@ class TZXFileCloseCommand : public EngineCommand<TZXSimpleEntry> {
   void DoExecute() override;
 };
 
-class TZXFileWriteUsingRangeCommand : public EngineCommand<TZXRangeEntry> {
+class TZXFileWriteUsingRangeCommand : public DescribedCommand<TZXRangeEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;
 };
 
-class TZXFileWriteUsingStringCommand : public EngineCommand<decltype(EntryPoints::TZXFileCreatorWriteTextDescription)> {
+class TZXFileWriteUsingStringCommand
+    : public DescribedCommand<decltype(EntryPoints::TZXFileCreatorWriteTextDescription)> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;
 };
 
-class TZXFileWriteSimpleBlockCommand : public EngineCommand<TZXSimpleEntry> {
+class TZXFileWriteSimpleBlockCommand : public DescribedCommand<TZXSimpleEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  using DescribedCommand::DescribedCommand;
 
  private:
   void DoExecute() override;

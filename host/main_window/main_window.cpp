@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,8 @@ constexpr QSize SmallestSize(891, 678);
 constexpr QSize LargestSize(1000, 750);
 constexpr char const* SignatureValue = "Signature";
 constexpr char const* RemovePhaseShiftValue = "Remove Phase Shift";
+constexpr char const* HighFrequencyValue = "High Frequency Filter";
+constexpr char const* LowFrequencyValue = "Low Frequency Filter";
 
 // The settings key "Software\Taprolux" of the user.
 QSettings UserSettings() {
@@ -51,7 +55,7 @@ Part* MainWindow::AddPage(Part* page, QString const& caption) {
 
 MainWindow::MainWindow(WindowOptions windowOptions, QWidget* parent)
     : QWidget(parent), options(std::move(windowOptions)) {
-  setWindowTitle(QStringLiteral("Taprolux"));
+  ShowTitle();
   BuildWindow();
   BuildDialogs();
   ReadSettings();
@@ -76,7 +80,15 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWindow() {
-  auto* column = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  windowContent = Named(new QWidget(this), "windowContent");
+  statusBar = Named(new QStatusBar(this), "statusBar");
+  statusBar->setSizeGripEnabled(false);
+  outer->addWidget(windowContent, 1);
+  outer->addWidget(statusBar);
+  auto* column = new QVBoxLayout(windowContent);
   auto* top = new QHBoxLayout;
   BuildOpenColumn(top);
   rangePanel = Register(new RangePanel(this));
@@ -174,10 +186,18 @@ void MainWindow::RunGuardedCommand(Commands_ns::CommandIndex index) {
 }
 
 void MainWindow::ReportFailure(QString const& text) {
+  ReportOutcome(text);
   HostMessages_ns::BringApplicationToFront();
   HostMessages_ns::ShowFailure(text);
   if (pulses.Count() > 0) SetFileControlsEnabled(true);
   ReenableWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  HostApplication_ns::RunGuarded([&] { mayClose = SettleColourChanges(); });
+  if (mayClose) event->accept();
+  else event->ignore();
 }
 
 void MainWindow::ReadSettings() {
@@ -186,12 +206,18 @@ void MainWindow::ReadSettings() {
     CSWCreator().SetSignature(settings.value(QString::fromLatin1(SignatureValue)).toString());
   if (settings.contains(QString::fromLatin1(RemovePhaseShiftValue)))
     CSWCreator().SetRemovesPhaseShift(settings.value(QString::fromLatin1(RemovePhaseShiftValue)).toBool());
+  for (auto const& [name, filter] : {std::pair{HighFrequencyValue, CSWCreatorPage::HighFilter},
+                                     std::pair{LowFrequencyValue, CSWCreatorPage::LowFilter}})
+    if (settings.contains(QString::fromLatin1(name)))
+      CSWCreator().SetFrequency(filter, settings.value(QString::fromLatin1(name)).toLongLong());
 }
 
 void MainWindow::WriteSettings() const {
   QSettings settings = UserSettings();
   settings.setValue(QString::fromLatin1(SignatureValue), CSWCreator().Signature());
   settings.setValue(QString::fromLatin1(RemovePhaseShiftValue), CSWCreator().RemovesPhaseShift());
+  settings.setValue(QString::fromLatin1(HighFrequencyValue), static_cast<qlonglong>(CSWCreator().HighFrequency()));
+  settings.setValue(QString::fromLatin1(LowFrequencyValue), static_cast<qlonglong>(CSWCreator().LowFrequency()));
 }
 
 }  // namespace MainWindow_ns

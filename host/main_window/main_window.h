@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +15,7 @@
 
 #include "callbacks/callback_window.h"
 #include "commands/command_index.h"
+#include "main_window/busy_state.h"
 #include "main_window/chart_series.h"
 #include "main_window/pages/about_page.h"
 #include "main_window/pages/colour_coder_page.h"
@@ -33,6 +33,7 @@ class QFileDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 class QTimer;
 
@@ -89,9 +90,22 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   bool IsRangeValid() const;
   void ClearRangeFigures();
   void ReenableWindow();
-  // While busy (a command running) the window takes no input, but for
-  // stillActive and what it holds (a long command's progress and Cancel).
-  void SetBusy(bool busy, QWidget* stillActive = nullptr);
+  // While busy (a command running) the window's controls take no input,
+  // except stayActive and what is inside it (a Cancel button). The window
+  // itself stays enabled, so that its dialogs and message boxes always work.
+  void SetBusy(bool busy, QWidget* stayActive = nullptr);
+  bool IsBusy() const { return busyState.IsBusy(); }
+  // One line in the status bar saying what the last command did.
+  void ReportOutcome(QString const& text);
+  // The opened tape: its path (empty when none), shown in the title.
+  void ShowTapeFile(QString const& path);
+  QString TapeFile() const { return tapePath; }
+  // The colours now match the colours file (just written or read): the
+  // title loses its mark of unsaved changes.
+  void SettleColours();
+  // With colour changes not yet written, asks whether to write them first;
+  // false when the user cancels (or writing fails), true to go on.
+  bool SettleColourChanges();
   void PrepareAnalysisDisplay();
   // Runs a command; its failures are the caller's (the hook reports them).
   void RunCommand(Commands_ns::CommandIndex index);
@@ -111,6 +125,9 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   void EnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32_t count, std::int32_t colour) override;
   void EnterValueInChart(std::int64_t pulseLength) override;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildWindow();
   void BuildOpenColumn(QBoxLayout* top);
@@ -127,13 +144,22 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   void RunGuardedCommand(Commands_ns::CommandIndex index);
   void CheckRangePoint(RangePanel::End end);
   void CheckGoToBox(PulsesChartPage::GoToBox box);
+  void GoTo(PulsesChartPage::GoToBox box);
   void GoToPulse();
   void GoToBookmark();
   void ShowLoadingProgress();
+  void MarkColoursChanged();
+  void ShowTitle();
   void ReadSettings();
   void WriteSettings() const;
 
   WindowOptions options;
+  // Every control of the window; the dialogs are the window's own children
+  // beside it, so that making this inert never disables them.
+  QWidget* windowContent;
+  QStatusBar* statusBar;
+  BusyState busyState;
+  QString tapePath;
   PulseSeries pulses;
   AnalysisSeries analysis;
   QPushButton* openCSWOrTAPFileButton;
@@ -156,8 +182,6 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   CSWCreatorPage* cswCreatorPage;
   AboutPage* aboutPage;
   std::unique_ptr<Commands_ns::CommandSet> commands;
-  // What SetBusy disabled around a part it kept active.
-  std::vector<QPointer<QWidget>> disabledAroundActive;
   std::int64_t bookmark = 1;
   std::int64_t totalSamples = 0;
   // Loading progress: the pulse count from the summary and the last

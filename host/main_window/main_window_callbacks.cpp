@@ -27,6 +27,7 @@ void MainWindow::HidePointColourStatus() { ColourCoder().HidePointColourStatus()
 void MainWindow::SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) {
   pulses.SetColour(first, end, colour);
   PulsesPage().SeriesChanged();
+  MarkColoursChanged();
 }
 
 void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView const& runs) {
@@ -36,6 +37,8 @@ void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView co
     position += runs.runs[run].quantity;
   }
   PulsesPage().SeriesChanged();
+  // Reading the colours file comes here too; its command settles the mark.
+  MarkColoursChanged();
 }
 
 void MainWindow::StartDataLoading() {

@@ -25,15 +25,29 @@ void MainWindow::ConnectHandlers() {
     if (button == Qt::LeftButton) Range().SetPoint(RangePanel::First, bar);
     if (button == Qt::RightButton) Range().SetPoint(RangePanel::Last, bar);
   });
-  connect(pulsesChartPage, &PulsesChartPage::goToPulseRequested, this, [this] { RunGuarded([this] { GoToPulse(); }); });
+  connect(pulsesChartPage, &PulsesChartPage::goToRequested, this,
+          [this](PulsesChartPage::GoToBox box) { RunGuarded([this, box] { GoTo(box); }); });
   connect(searcherPage, &SearcherPage::bookmarkRequested, this, [this] { bookmark = PulsesPage().CurrentPage(); });
   connect(searcherPage, &SearcherPage::goToBookmarkRequested, this, [this] { RunGuarded([this] { GoToBookmark(); }); });
 }
 
+void MainWindow::GoTo(PulsesChartPage::GoToBox box) {
+  // The value may not have been committed yet (a button's mnemonic): a
+  // value outside the tape stops here with the box's message.
+  CheckGoToBox(box);
+  switch (box) {
+    case PulsesChartPage::PulseBox: GoToPulse(); break;
+    case PulsesChartPage::SecondsBox: RunCommand(GoToTime); break;
+    case PulsesChartPage::SampleBox: RunCommand(GoToSample); break;
+  }
+}
+
 void MainWindow::GoToPulse() {
   SetBusy(true);
-  PulsesPage().ShowPage(Charts_ns::PageOfBar(PulsesPage().EnteredNumber(PulsesChartPage::PulseBox)));
+  std::int64_t const pulse = PulsesPage().EnteredNumber(PulsesChartPage::PulseBox);
+  PulsesPage().ShowPage(Charts_ns::PageOfBar(pulse));
   SetBusy(false);
+  ReportOutcome(QStringLiteral("Showing pulse %1 on page %2").arg(pulse).arg(PulsesPage().CurrentPage()));
 }
 
 void MainWindow::GoToBookmark() {
@@ -55,6 +69,10 @@ void MainWindow::CheckRangePoint(RangePanel::End end) {
 
 void MainWindow::CheckGoToBox(PulsesChartPage::GoToBox box) {
   // The seconds box is checked by the engine, in its command.
+  if (box == PulsesChartPage::SecondsBox) {
+    RunCommand(TimeMaskEditChange);
+    return;
+  }
   bool const pulseBox = box == PulsesChartPage::PulseBox;
   if (PulsesPage().EnteredNumber(box) < (pulseBox ? pulses.Count() : totalSamples)) return;
   PulsesPage().ResetBox(box);

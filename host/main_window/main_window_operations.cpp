@@ -1,10 +1,11 @@
 // The window operations the commands use.
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
-
-#include <utility>
 
 #include "application/messages.h"
 #include "charts/chart_layout.h"
@@ -19,6 +20,7 @@ namespace {
 QString const BlankLoadingText(28, QLatin1Char(' '));
 constexpr double PulsesAxisMaximum = 100;
 constexpr double TAPAxisMaximum = 1000;
+constexpr char const* ProgramTitle = "Taprolux";
 
 }  // namespace
 
@@ -48,6 +50,7 @@ void MainWindow::ResetForNewFile() {
   ClearFileSummary();
   PrepareAnalysisDisplay();
   totalSamples = 0;
+  ShowTapeFile({});
   mainPageControl->setCurrentWidget(fileSummaryPage);
   repaint();
 }
@@ -58,6 +61,7 @@ void MainWindow::PrepareAnalysisDisplay() {
 }
 
 void MainWindow::AbandonFile() {
+  ShowTapeFile({});
   ClearFileSummary();
   pulses.Clear();
   PulsesPage().SeriesChanged();
@@ -95,13 +99,51 @@ bool MainWindow::IsRangeValid() const {
 
 void MainWindow::ClearRangeFigures() { Range().ClearFigures(); }
 
-void MainWindow::SetBusy(bool busy, QWidget* stillActive) {
-  for (QPointer<QWidget> const& part : std::exchange(disabledAroundActive, {}))
-    if (part) part->setEnabled(true);
-  // The parts around the active one are disabled before the window is
-  // enabled, so that they never take input in between.
-  if (busy && stillActive != nullptr) disabledAroundActive = DisableAllBut(*this, *stillActive);
-  setEnabled(!busy || stillActive != nullptr);
+void MainWindow::SetBusy(bool busy, QWidget* stayActive) {
+  if (busy) busyState.Enter(*windowContent, stayActive);
+  else busyState.Leave();
+}
+
+void MainWindow::ReportOutcome(QString const& text) {
+  statusBar->showMessage(text);
+  // Commands run without an event loop: show the line at once.
+  statusBar->repaint();
+}
+
+void MainWindow::ShowTapeFile(QString const& path) {
+  tapePath = path;
+  SettleColours();
+  ShowTitle();
+}
+
+void MainWindow::ShowTitle() {
+  // "[*]" is where Qt shows the mark of unsaved colour changes.
+  QString const program = QString::fromLatin1(ProgramTitle);
+  setWindowTitle(tapePath.isEmpty() ? program + QStringLiteral("[*]")
+                                    : QFileInfo(tapePath).fileName() + QStringLiteral("[*] - ") + program);
+}
+
+void MainWindow::SettleColours() { setWindowModified(false); }
+
+void MainWindow::MarkColoursChanged() {
+  if (!tapePath.isEmpty()) setWindowModified(true);
+}
+
+bool MainWindow::SettleColourChanges() {
+  if (!isWindowModified()) return true;
+  QMessageBox question(QMessageBox::Question, QString::fromLatin1(ProgramTitle),
+                       QStringLiteral("The point colours of %1 have changed since they were last written or read.")
+                           .arg(QFileInfo(tapePath).fileName()),
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  question.setObjectName(QStringLiteral("unsavedColoursBox"));
+  question.setInformativeText(QStringLiteral("Write them to the point colours file first?"));
+  question.setDefaultButton(QMessageBox::Save);
+  question.setEscapeButton(QMessageBox::Cancel);
+  switch (question.exec()) {
+    case QMessageBox::Save: RunCommand(Commands_ns::SavePointColours); return !isWindowModified();
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
 }
 
 void MainWindow::ReenableWindow() {

@@ -1,6 +1,6 @@
 #include "main_window/number_boxes.h"
 
-#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -14,16 +14,56 @@ namespace {
 
 constexpr int PointDigits = 8;
 
+QRegularExpression DigitsOf(NumberBoxFormat const& format) {
+  QString pattern = QStringLiteral("\\d{0,%1}").arg(format.digits);
+  if (format.decimals > 0) pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(format.decimals);
+  return QRegularExpression(pattern);
+}
+
 }  // namespace
 
-QLineEdit* MakeNumberBox(NumberBoxMask const& mask, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setInputMask(QString::fromLatin1(mask.inputMask));
-  box->setText(QString::fromLatin1(mask.startText));
-  box->setAlignment(Qt::AlignRight);
-  QFontMetrics const metrics(box->font());
-  box->setFixedWidth(metrics.horizontalAdvance(QString::fromLatin1(mask.startText)) + 24);
-  return box;
+NumberBox::NumberBox(NumberBoxFormat const& format, QWidget* parent) : QLineEdit(parent), format(format) {
+  setValidator(new QRegularExpressionValidator(DigitsOf(format), this));
+  setMaxLength(format.digits + (format.decimals > 0 ? 1 + format.decimals : 0));
+  setText(QString::fromLatin1(format.startText));
+  setAlignment(Qt::AlignRight);
+  QFontMetrics const metrics(font());
+  setFixedWidth(metrics.horizontalAdvance(QString::fromLatin1(format.startText)) + 24);
+  // setText clears the modified flag that typing sets: a change that is
+  // not modified came from the program, and is settled already.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!isModified()) emit committed();
+  });
+  // Enter comes first, then the end of editing; whichever sees the typed
+  // text takes it.
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    if (enterRunsAction) {
+      if (isModified()) TakeTyped();
+      emit actionRequested();
+    } else if (isModified()) {
+      TakeTyped();
+      emit committed();
+    }
+  });
+  connect(this, &QLineEdit::editingFinished, this, [this] {
+    if (!isModified()) return;
+    TakeTyped();
+    emit committed();
+  });
+}
+
+void NumberBox::TakeTyped() { SetTextQuietly(*this, PaddedToFormat(text(), format)); }
+
+NumberBox* MakeNumberBox(NumberBoxFormat const& format, QWidget* parent) { return new NumberBox(format, parent); }
+
+QString PaddedToFormat(QString const& typed, NumberBoxFormat const& format) {
+  qsizetype const point = typed.indexOf(QLatin1Char('.'));
+  QString const whole = point < 0 ? typed : typed.left(point);
+  QString padded = whole.rightJustified(format.digits, QLatin1Char('0'));
+  if (format.decimals > 0)
+    padded += QLatin1Char('.') +
+              (point < 0 ? QString() : typed.mid(point + 1)).leftJustified(format.decimals, QLatin1Char('0'));
+  return padded;
 }
 
 std::int64_t NumberFromText(QString const& displayed) {

@@ -1,30 +1,61 @@
-// The window's masked number boxes: how they are made, read (as their
-// displayed digits, blanks shown as 0) and reset without running their
-// change handlers.
+// The window's number boxes: how they are made, read (as their displayed
+// digits, blanks shown as 0) and reset without running their change
+// handlers. A box takes digits only, up to its format's count, so typing
+// over a selection replaces it; the value is reported when it is committed.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 
 #include <cstdint>
 
-class QLineEdit;
 class QWidget;
 
 namespace MainWindow_ns {
 
-struct NumberBoxMask {
-  char const* inputMask;  // Qt input mask; the blank character is '0'
+struct NumberBoxFormat {
+  int digits;    // before the decimal point
+  int decimals;  // after it; 0: a whole number
   char const* startText;
 };
 
-// The masks of the window, by what the box holds.
-inline constexpr NumberBoxMask PointMask{"99999999;0", "00000000"};
-inline constexpr NumberBoxMask SampleMask{"9999999999;0", "0000000000"};
-inline constexpr NumberBoxMask SecondsMask{"9999.99999;0", "0000.00000"};
-inline constexpr NumberBoxMask BoundMask{"999;0", "000"};
-inline constexpr NumberBoxMask FrequencyMask{"9999;0", "0000"};
+// The formats of the window, by what the box holds.
+inline constexpr NumberBoxFormat PointFormat{8, 0, "00000000"};
+inline constexpr NumberBoxFormat SampleFormat{10, 0, "0000000000"};
+inline constexpr NumberBoxFormat SecondsFormat{4, 5, "0000.00000"};
+inline constexpr NumberBoxFormat BoundFormat{3, 0, "000"};
+inline constexpr NumberBoxFormat FrequencyFormat{4, 0, "0000"};
 
-QLineEdit* MakeNumberBox(NumberBoxMask const& mask, QWidget* parent);
+// A box reports its value once it is settled: when the user commits what
+// was typed (Enter, or leaving the box), and at once when the program sets
+// its text. Typing alone reports nothing, so a half-typed number is never
+// checked.
+class NumberBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  NumberBox(NumberBoxFormat const& format, QWidget* parent);
+  // Enter runs the box's action (its "Go to") instead of only committing;
+  // the action checks the value itself.
+  void SetEnterRunsAction() { enterRunsAction = true; }
+
+ signals:
+  void committed();
+  void actionRequested();
+
+ private:
+  // The typed text in the box's own form ("149" becomes "00000149").
+  void TakeTyped();
+
+  NumberBoxFormat format;
+  bool enterRunsAction = false;
+};
+
+NumberBox* MakeNumberBox(NumberBoxFormat const& format, QWidget* parent);
+
+// Digits padded to the format: the whole part on the left, the decimals on
+// the right ("1.5" as "0001.50000").
+QString PaddedToFormat(QString const& typed, NumberBoxFormat const& format);
 
 // The displayed digits as a decimal number (non-digits other than the
 // decimal point count as 0).

@@ -101,6 +101,37 @@ class LayoutTest : public QObject {
     QCOMPARE(NumberFromText(displayed), number);
   }
 
+  void typed_numbers_take_the_box_format_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("one digit") << "8"
+                               << "point"
+                               << "00000008";
+    QTest::newRow("nothing typed") << ""
+                                   << "point"
+                                   << "00000000";
+    QTest::newRow("all digits") << "12345678"
+                                << "point"
+                                << "12345678";
+    QTest::newRow("seconds with decimals") << "1.5"
+                                           << "seconds"
+                                           << "0001.50000";
+    QTest::newRow("seconds without a point") << "12"
+                                             << "seconds"
+                                             << "0012.00000";
+    QTest::newRow("seconds ending in the point") << "3."
+                                                 << "seconds"
+                                                 << "0003.00000";
+  }
+
+  void typed_numbers_take_the_box_format() {
+    QFETCH(QString, typed);
+    QFETCH(QString, format);
+    QFETCH(QString, padded);
+    QCOMPARE(PaddedToFormat(typed, format == "point" ? PointFormat : SecondsFormat), padded);
+  }
+
   void formats() {
     QCOMPARE(SecondsFromText(QStringLiteral("0012.50000")), 12.5);
     QCOMPARE(PaddedPoint(123), QStringLiteral("00000123"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -125,6 +126,7 @@ class ResponsiveWindowTest : public QObject {
     QCOMPARE(Contents(own.Path()), before);
     QCOMPARE(TapeGenerator_ns::ReadFile(own.File("game.csw")), existing);
     QVERIFY(Label(Page(), "conversionStatusLabel")->text().startsWith(QStringLiteral("game.wav: ")));
+    QCOMPARE(Find<QStatusBar>(*window, "statusBar")->currentMessage(), QStringLiteral("Conversion cancelled"));
     QVERIFY(window->isEnabled());
   }
 

@@ -1,22 +1,47 @@
 // Opens a tape in the real window, bound to the real engine, and saves a
-// picture of every page into a folder: screenshot_tour <tape> <folder>.
-// Run under a real display (scripts/screenshots.sh starts Xvfb).
+// picture of every page into a folder, then one of the whole screen with
+// each dialog open over the window: screenshot_tour <tape> <folder>.
+// Run under a real display with a window manager (scripts/screenshots.sh
+// starts Xvfb and openbox).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <functional>
+#include <optional>
 
 #include "application/taprolux_application.h"
 #include "main_window/main_window.h"
 #include "modal_responder.h"
 #include "window_driver.h"
 
+namespace {
+
+constexpr int SettleMilliseconds = 600;
+
+// Saves the whole screen once the dialog that open() shows has settled,
+// then closes it with Esc; false when the picture could not be saved.
+bool PhotographDialog(QString const& file, std::function<void()> const& open) {
+  bool saved = false;
+  QTimer::singleShot(SettleMilliseconds, [&] {
+    saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+    if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  open();
+  if (saved) std::printf("%s\n", qPrintable(file));
+  return saved;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   HostApplication_ns::TaproluxApplication application(argc, argv);
   if (argc != 3) return 2;
-  HostTest_ns::ModalResponder responder;
+  std::optional<HostTest_ns::ModalResponder> responder(std::in_place);
   auto window = HostTest_ns::WindowWithEngine({argv[1]});
   QDir const folder(QString::fromLocal8Bit(argv[2]));
   // A range near the start of the tape (on the demonstration tape: the
@@ -24,10 +49,10 @@ int main(int argc, char** argv) {
   std::int64_t const last = std::min<std::int64_t>(window->Pulses().Count() - 1, 8368);
   window->Range().SetPoint(MainWindow_ns::RangePanel::Last, last);
   window->Range().SetPoint(MainWindow_ns::RangePanel::First, std::max<std::int64_t>(0, last - 303));
-  HostTest_ns::PageTabs(*window)->setCurrentWidget(&window->MeanWaves());
+  QTabWidget* tabs = HostTest_ns::PageTabs(*window);
+  tabs->setCurrentWidget(&window->MeanWaves());
   QTest::mouseClick(HostTest_ns::Button(window->MeanWaves(), "mean2WavesButton"), Qt::LeftButton);
   window->PulsesPage().ShowPage(162);
-  QTabWidget* tabs = HostTest_ns::PageTabs(*window);
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
     QTest::qWait(150);
@@ -36,6 +61,35 @@ int main(int argc, char** argv) {
     if (!window->grab().save(file)) return 1;
     std::printf("%s\n", qPrintable(file));
   }
-  for (QString const& message : responder.TakeMessages()) std::printf("message: %s\n", qPrintable(message));
+  for (QString const& message : responder->TakeMessages()) std::printf("message: %s\n", qPrintable(message));
+  responder.reset();  // from here on the dialogs stay open for their pictures
+
+  window->CSWCreator().SetSignature(QStringLiteral("Screenshot tour"));
+  struct DialogShot {
+    char const* file;
+    QWidget* page;
+    QPushButton* button;
+  };
+  DialogShot const shots[] = {
+      {"9-dialog-open-file.png", nullptr, HostTest_ns::Button(*window, "openCSWOrTAPFileButton")},
+      {"10-dialog-special-colour.png", &window->ColourCoder(),
+       HostTest_ns::Button(window->ColourCoder(), "specialColourButton")},
+      {"11-dialog-tzx-file.png", &window->TZX(), HostTest_ns::Button(window->TZX(), "tZXOpenBitBtn")},
+      {"12-dialog-wav-files.png", &window->CSWCreator(),
+       HostTest_ns::Button(window->CSWCreator(), "openWAVFilesButton")},
+  };
+  for (DialogShot const& shot : shots) {
+    if (shot.page != nullptr) tabs->setCurrentWidget(shot.page);
+    QTest::qWait(150);
+    if (!PhotographDialog(folder.filePath(QString::fromLatin1(shot.file)),
+                          [&] { QTest::mouseClick(shot.button, Qt::LeftButton); }))
+      return 1;
+  }
+  // The question about unsaved colours, and the status line of the
+  // colouring that caused it.
+  tabs->setCurrentWidget(&window->ColourCoder());
+  QTest::mouseClick(HostTest_ns::Button(window->ColourCoder(), "carrierToneColourButton"), Qt::LeftButton);
+  if (!PhotographDialog(folder.filePath(QStringLiteral("13-dialog-unsaved-colours.png")), [&] { window->close(); }))
+    return 1;
   return 0;
 }

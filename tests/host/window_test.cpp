@@ -2,9 +2,11 @@
 // bookmarks, clicks on bars, the number box checks, enabling states and the
 // settings. The test plays the engine's part through the callbacks.
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -208,20 +210,125 @@ class WindowTest : public QObject {
     window = WindowWithoutEngine();
     QCOMPARE(Box(window->CSWCreator(), "signatureEdit")->text(), QStringLiteral("Archivist of tapes"));
     QVERIFY(Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
-    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("3600"));
+    // The filters are remembered with the other settings.
+    QCOMPARE(Box(window->CSWCreator(), "highFrequencyMaskEdit")->displayText(), QStringLiteral("4000"));
+    QCOMPARE(Box(window->CSWCreator(), "lowFrequencyMaskEdit")->displayText(), QStringLiteral("1000"));
     Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->setChecked(false);
     window.reset();
     window = WindowWithoutEngine();
     QVERIFY(!Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
   }
 
+  void typing_replaces_the_selection_and_is_checked_when_committed_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("leaving the box") << "leave";
+  }
+
+  void typing_replaces_the_selection_and_is_checked_when_committed() {
+    QFETCH(QString, commit);
+    LoadTape(100);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* first = Box(window->Range(), "firstEdit");
+    auto const commitFirst = [&] {
+      if (commit == "enter") QTest::keyClick(first, Qt::Key_Return);
+      else Box(window->Range(), "lastEdit")->setFocus();
+    };
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClick(first, Qt::Key_8);
+    QCOMPARE(first->displayText(), QStringLiteral("8"));
+    commitFirst();
+    QCOMPARE(first->displayText(), QStringLiteral("00000008"));
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), QStringLiteral("Not a range"));
+    // Out of range only once committed: half-typed numbers are not checked.
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("1000"));
+    QCOMPARE(responder->TakeMessages(), QStringList());
+    QCOMPARE(first->displayText(), QStringLiteral("1000"));
+    commitFirst();
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("First pulse edit box value out of range")});
+    QCOMPARE(first->displayText(), QStringLiteral("00000000"));
+    // Letters and a ninth digit are refused.
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("12a345678"));
+    QCOMPARE(first->displayText(), QStringLiteral("12345678"));
+  }
+
+  void enter_in_the_pulse_box_goes_to_its_page() {
+    LoadTape(300);
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
+    QLineEdit* box = Box(window->PulsesPage(), "pulseMaskEdit");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("149"));
+    QCOMPARE(Page(), 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Page(), 3);
+    QCOMPARE(box->displayText(), QStringLiteral("00000149"));
+    // A value outside the tape is refused and goes nowhere.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("300"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Go to pulse edit box value out of range")});
+    QCOMPARE(Page(), 3);
+  }
+
+  void busy_keeps_the_controls_inert_but_never_the_dialogs() {
+    LoadTape(10);
+    QPushButton* cancel = Button(window->CSWCreator(), "openWAVFilesButton");
+    QPushButton* gap = Button(window->ColourCoder(), "gapColourButton");
+    window->SetBusy(true);
+    QVERIFY(window->IsBusy());
+    QVERIFY(!gap->isEnabled());
+    QVERIFY(!Button(*window, "openCSWOrTAPFileButton")->isEnabled());
+    QVERIFY(Find<QColorDialog>(*window, "specialColorDialog")->isEnabled());
+    window->SetBusy(false);
+    QVERIFY(gap->isEnabled());
+    // One control kept active: it takes clicks, nothing else does.
+    window->SetFileControlsEnabled(false);
+    window->SetBusy(true, cancel);
+    QVERIFY(cancel->isEnabled());
+    QVERIFY(!Box(window->CSWCreator(), "signatureEdit")->isEnabled());
+    QVERIFY(!PageTabs(*window)->tabBar()->isEnabled());
+    QVERIFY(!Button(*window, "openCSWOrTAPFileButton")->isEnabled());
+    QVERIFY(!Button(window->TZX(), "tZXOpenBitBtn")->isEnabled());
+    window->SetBusy(false);
+    QVERIFY(Box(window->CSWCreator(), "signatureEdit")->isEnabled());
+    QVERIFY(Button(window->TZX(), "tZXOpenBitBtn")->isEnabled());
+    // What was off before stays off.
+    QVERIFY(!gap->isEnabled());
+  }
+
+  void colour_changes_mark_the_title() {
+    LoadTape(10);
+    window->ShowTapeFile(QStringLiteral("/tapes/game.csw"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("game.csw[*] - Taprolux"));
+    QVERIFY(!window->isWindowModified());
+    PulseRange const range{2, 4};
+    UISetColourToPoints(&range, 0x808080);
+    QVERIFY(window->isWindowModified());
+    window->SettleColours();
+    ColourAndLengthOfRun const runs[] = {{0x0000FF, 2}};
+    ColourRunsView const view{runs, 1};
+    UISetColourSequenceToPoints(0, &view);
+    QVERIFY(window->isWindowModified());
+    window->ResetForNewFile();
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Taprolux[*]"));
+  }
+
   void failure_report_reenables_the_window() {
     LoadTape(10);
-    window->setEnabled(false);
+    window->SetBusy(true);  // as a failing command leaves it
     window->SetFileControlsEnabled(false);
     window->ReportFailure(QStringLiteral("Something failed"));
     QCOMPARE(responder->TakeMessages(), QStringList{QStringLiteral("Something failed")});
     QVERIFY(window->isEnabled());
+    QVERIFY(!window->IsBusy());
     QVERIFY(Button(window->ColourCoder(), "gapColourButton")->isEnabled());
     window->AbandonFile();
     window->SetFileControlsEnabled(false);

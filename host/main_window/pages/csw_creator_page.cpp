@@ -23,9 +23,9 @@ constexpr char const* LowFilterStart = "1000";
 CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  highFrequencyMaskEdit = Named(MakeNumberBox(FrequencyMask, this), "highFrequencyMaskEdit");
+  highFrequencyMaskEdit = Named(MakeNumberBox(FrequencyFormat, this), "highFrequencyMaskEdit");
   highFrequencyMaskEdit->setText(QString::fromLatin1(HighFilterStart));
-  lowFrequencyMaskEdit = Named(MakeNumberBox(FrequencyMask, this), "lowFrequencyMaskEdit");
+  lowFrequencyMaskEdit = Named(MakeNumberBox(FrequencyFormat, this), "lowFrequencyMaskEdit");
   lowFrequencyMaskEdit->setText(QString::fromLatin1(LowFilterStart));
   form->addRow(QStringLiteral("High frequency filter:"), highFrequencyMaskEdit);
   form->addRow(QStringLiteral("Low frequency filter:"), lowFrequencyMaskEdit);
@@ -68,6 +68,11 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
 std::int64_t CSWCreatorPage::LowFrequency() const { return NumberInBox(*lowFrequencyMaskEdit); }
 
 std::int64_t CSWCreatorPage::HighFrequency() const { return NumberInBox(*highFrequencyMaskEdit); }
+
+void CSWCreatorPage::SetFrequency(Filter filter, std::int64_t frequency) {
+  QLineEdit& box = filter == HighFilter ? *highFrequencyMaskEdit : *lowFrequencyMaskEdit;
+  box.setText(PaddedToFormat(QString::number(frequency), FrequencyFormat));
+}
 
 QString CSWCreatorPage::Signature() const { return signatureEdit->text(); }
 

@@ -21,6 +21,8 @@ class CSWCreatorPage : public Page {
   // The conversion's settings, as entered.
   std::int64_t LowFrequency() const;
   std::int64_t HighFrequency() const;
+  enum Filter { HighFilter, LowFilter };
+  void SetFrequency(Filter filter, std::int64_t frequency);
   QString Signature() const;
   void SetSignature(QString const& signature);
   bool RemovesPhaseShift() const;

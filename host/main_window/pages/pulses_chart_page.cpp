@@ -22,7 +22,7 @@ constexpr double StartAxisMaximum = 100;
 constexpr std::int64_t PagesFor1000 = 20;
 constexpr std::int64_t PagesFor10000 = 200;
 // The masks of the "Go to" boxes, by PulsesChartPage::GoToBox.
-constexpr std::array<NumberBoxMask const*, 3> GoToMasks{&PointMask, &SecondsMask, &SampleMask};
+constexpr std::array<NumberBoxFormat const*, 3> GoToFormats{&PointFormat, &SecondsFormat, &SampleFormat};
 
 }  // namespace
 
@@ -58,11 +58,11 @@ PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QW
 
   auto* goTo = new QHBoxLayout;
   goToPulseButton = Named(MakeButton(QStringLiteral("Go to &pulse:"), this), "goToPulseButton");
-  pulseMaskEdit = Named(MakeNumberBox(*GoToMasks[PulseBox], this), "pulseMaskEdit");
+  pulseMaskEdit = Named(MakeNumberBox(*GoToFormats[PulseBox], this), "pulseMaskEdit");
   goToTimeButton = Named(MakeButton(QStringLiteral("&Go to &seconds:"), this), "goToTimeButton");
-  timeMaskEdit = Named(MakeNumberBox(*GoToMasks[SecondsBox], this), "timeMaskEdit");
+  timeMaskEdit = Named(MakeNumberBox(*GoToFormats[SecondsBox], this), "timeMaskEdit");
   goToSampleButton = Named(MakeButton(QStringLiteral("Go to sa&mple:"), this), "goToSampleButton");
-  sampleMaskEdit = Named(MakeNumberBox(*GoToMasks[SampleBox], this), "sampleMaskEdit");
+  sampleMaskEdit = Named(MakeNumberBox(*GoToFormats[SampleBox], this), "sampleMaskEdit");
   goTo->addWidget(goToPulseButton);
   goTo->addWidget(pulseMaskEdit);
   goTo->addWidget(MakeSeparator(this));
@@ -86,13 +86,15 @@ void PulsesChartPage::ConnectPaging() {
             [this, pages = pages] { HostApplication_ns::RunGuarded([&] { ShowPage(CurrentPage() + pages); }); });
   connect(pulsesChart, &Charts_ns::BarChart::pageChanged, this, &PulsesChartPage::pageChanged);
   connect(pulsesChart, &Charts_ns::BarChart::barClicked, this, &PulsesChartPage::barClicked);
-  connect(goToPulseButton, &QPushButton::clicked, this, &PulsesChartPage::goToPulseRequested);
-  Runs(goToTimeButton, Commands_ns::GoToTime);
-  Runs(goToSampleButton, Commands_ns::GoToSample);
-  connect(pulseMaskEdit, &QLineEdit::textChanged, this, [this] { emit boxEdited(PulseBox); });
-  connect(sampleMaskEdit, &QLineEdit::textChanged, this, [this] { emit boxEdited(SampleBox); });
-  connect(timeMaskEdit, &QLineEdit::textChanged, this,
-          [this] { emit commandRequested(Commands_ns::TimeMaskEditChange); });
+  // Each "Go to" runs from its button and from Enter in its box.
+  for (auto const& [button, box] : {std::pair{goToPulseButton, PulseBox}, std::pair{goToTimeButton, SecondsBox},
+                                    std::pair{goToSampleButton, SampleBox}}) {
+    NumberBox& edit = Box(box);
+    edit.SetEnterRunsAction();
+    connect(button, &QPushButton::clicked, this, [this, box = box] { emit goToRequested(box); });
+    connect(&edit, &NumberBox::actionRequested, this, [this, box = box] { emit goToRequested(box); });
+    connect(&edit, &NumberBox::committed, this, [this, box = box] { emit boxEdited(box); });
+  }
 }
 
 std::int64_t PulsesChartPage::CurrentPage() const { return pulsesChart->Page(); }
@@ -116,7 +118,7 @@ void PulsesChartPage::ShowTime(double seconds) { timeLabel->setText(SecondsViewi
 
 void PulsesChartPage::ClearTime() { timeLabel->clear(); }
 
-QLineEdit& PulsesChartPage::Box(GoToBox box) const {
+NumberBox& PulsesChartPage::Box(GoToBox box) const {
   switch (box) {
     case PulseBox: return *pulseMaskEdit;
     case SecondsBox: return *timeMaskEdit;
@@ -130,7 +132,7 @@ std::int64_t PulsesChartPage::EnteredNumber(GoToBox box) const { return NumberIn
 double PulsesChartPage::EnteredSeconds() const { return SecondsInBox(*timeMaskEdit); }
 
 void PulsesChartPage::ResetBox(GoToBox box) {
-  SetTextQuietly(Box(box), QString::fromLatin1(GoToMasks[box]->startText));
+  SetTextQuietly(Box(box), QString::fromLatin1(GoToFormats[box]->startText));
 }
 
 void PulsesChartPage::SetTapeControlsEnabled(bool enabled) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace MainWindow_ns {
 
+class NumberBox;
+
 class PulsesChartPage : public Page {
   Q_OBJECT
 
@@ -43,12 +45,14 @@ class PulsesChartPage : public Page {
  signals:
   void pageChanged();
   void barClicked(std::int64_t bar, Qt::MouseButton button);
-  void goToPulseRequested();
+  // The box's value was committed: it is to be checked.
   void boxEdited(MainWindow_ns::PulsesChartPage::GoToBox box);
+  // Its "Go to" was asked for (button or Enter).
+  void goToRequested(MainWindow_ns::PulsesChartPage::GoToBox box);
 
  private:
   void ConnectPaging();
-  QLineEdit& Box(GoToBox box) const;
+  NumberBox& Box(GoToBox box) const;
 
   Charts_ns::BarChart* pulsesChart;
   QLabel* timeLabel;  // inside the chart: the time before the page's first point
@@ -59,11 +63,11 @@ class PulsesChartPage : public Page {
   QPushButton* forward1000Button;
   QPushButton* forward10000Button;
   QPushButton* goToPulseButton;
-  QLineEdit* pulseMaskEdit;
+  NumberBox* pulseMaskEdit;
   QPushButton* goToTimeButton;
-  QLineEdit* timeMaskEdit;
+  NumberBox* timeMaskEdit;
   QPushButton* goToSampleButton;
-  QLineEdit* sampleMaskEdit;
+  NumberBox* sampleMaskEdit;
 };
 
 }  // namespace MainWindow_ns

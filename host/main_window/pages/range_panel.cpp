@@ -27,9 +27,9 @@ QLabel* AddFigure(QGridLayout* grid, int row, int column, QString const& caption
   return value;
 }
 
-QLineEdit* AddPointBox(QGridLayout* grid, int row, QString const& caption, QWidget* parent) {
+NumberBox* AddPointBox(QGridLayout* grid, int row, QString const& caption, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
-  auto* box = MakeNumberBox(PointMask, parent);
+  auto* box = MakeNumberBox(PointFormat, parent);
   label->setBuddy(box);
   grid->addWidget(label, row, 0, Qt::AlignRight);
   grid->addWidget(box, row, 1);
@@ -60,8 +60,8 @@ RangePanel::RangePanel(QWidget* parent) : Page(parent) {
       Named(AddFigure(grid, 1, 4, QStringLiteral("Time span in samples:"), this), "samplesInRangeLabel");
   grid->setColumnStretch(5, 1);
 
-  connect(firstEdit, &QLineEdit::textChanged, this, [this] { emit pointEdited(First); });
-  connect(lastEdit, &QLineEdit::textChanged, this, [this] { emit pointEdited(Last); });
+  connect(firstEdit, &NumberBox::committed, this, [this] { emit pointEdited(First); });
+  connect(lastEdit, &NumberBox::committed, this, [this] { emit pointEdited(Last); });
   connect(makeFirstLastPlus1Button, &QPushButton::clicked, this, [this] { SetPoint(First, Point(Last) + 1); });
 }
 
@@ -73,7 +73,7 @@ std::int64_t RangePanel::Point(End end) const { return NumberInBox(Box(end)); }
 
 void RangePanel::SetPoint(End end, std::int64_t point) { Box(end).setText(PaddedPoint(point)); }
 
-void RangePanel::ResetPoint(End end) { SetTextQuietly(Box(end), QString::fromLatin1(PointMask.startText)); }
+void RangePanel::ResetPoint(End end) { SetTextQuietly(Box(end), QString::fromLatin1(PointFormat.startText)); }
 
 void RangePanel::ShowFigures(std::int64_t pulses, double seconds, std::int64_t samples) {
   totalPulsesInRangeLabel->setText(WholeNumberText(pulses));

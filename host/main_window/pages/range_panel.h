@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace MainWindow_ns {
 
+class NumberBox;
+
 class RangePanel : public Page {
   Q_OBJECT
 
@@ -37,8 +39,8 @@ class RangePanel : public Page {
  private:
   QLineEdit& Box(End end) const;
 
-  QLineEdit* firstEdit;
-  QLineEdit* lastEdit;
+  NumberBox* firstEdit;
+  NumberBox* lastEdit;
   QPushButton* makeFirstLastPlus1Button;
   QLabel* totalPulsesInRangeLabel;
   QLabel* totalBytesLabel;

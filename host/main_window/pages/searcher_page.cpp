@@ -27,8 +27,8 @@ SearcherPage::SearcherPage(QWidget* parent) : Page(parent) {
 
   auto* outliers = new QGroupBox(QStringLiteral("Outlier Finder"), this);
   auto* outlierForm = new QFormLayout(outliers);
-  searchingGreaterThanMaskEdit = Named(MakeNumberBox(BoundMask, outliers), "searchingGreaterThanMaskEdit");
-  searchingSmallerThanMaskEdit = Named(MakeNumberBox(BoundMask, outliers), "searchingSmallerThanMaskEdit");
+  searchingGreaterThanMaskEdit = Named(MakeNumberBox(BoundFormat, outliers), "searchingGreaterThanMaskEdit");
+  searchingSmallerThanMaskEdit = Named(MakeNumberBox(BoundFormat, outliers), "searchingSmallerThanMaskEdit");
   searchingSmallerThanMaskEdit->setText(QString::fromLatin1(LowerBoundStart));
   searchingGreaterThanMaskEdit->setText(QString::fromLatin1(UpperBoundStart));
   outlierForm->addRow(QStringLiteral("Upper bound:"), searchingGreaterThanMaskEdit);

@@ -56,7 +56,9 @@ TZXPage::TZXPage(QWidget* parent) : Page(parent) {
   tZXCloseFileBitBtn = AddCommandButtons(file, this, {&CloseButton, 1}).front();
   Colour(tZXOpenBitBtn, Qt::darkGreen);
   Colour(tZXCloseFileBitBtn, Qt::red);
-  file->addStretch(1);
+  tZXFileLabel = Named(new QLabel(this), "tZXFileLabel");
+  tZXFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  file->addWidget(tZXFileLabel, 1);
   column->addLayout(file);
 
   auto* text = new QHBoxLayout;
@@ -94,7 +96,9 @@ QString TZXPage::TextDescription() const { return tZXTextDescriptionEdit->text()
 
 bool TZXPage::IsFileOpen() const { return tZXCloseFileBitBtn->isEnabled(); }
 
-void TZXPage::ShowOpenState(bool tapeLoaded) {
+void TZXPage::ShowOpenState(bool tapeLoaded, QString const& path) {
+  filePath = path;
+  tZXFileLabel->setText(QStringLiteral("Appending to %1").arg(path));
   tZXOpenBitBtn->setEnabled(false);
   for (QWidget* control : simpleBlockControls) control->setEnabled(true);
   for (QPushButton* button : rangeButtons) button->setEnabled(tapeLoaded);
@@ -103,6 +107,8 @@ void TZXPage::ShowOpenState(bool tapeLoaded) {
 }
 
 void TZXPage::ShowClosedState() {
+  filePath.clear();
+  tZXFileLabel->setText(QStringLiteral("No TZX file open"));
   tZXCloseFileBitBtn->setEnabled(false);
   for (QPushButton* button : rangeButtons) button->setEnabled(false);
   for (QWidget* control : simpleBlockControls) control->setEnabled(false);

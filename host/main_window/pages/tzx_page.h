@@ -5,6 +5,7 @@
 
 #include "main_window/pages/page.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,9 +18,11 @@ class TZXPage : public Page {
   explicit TZXPage(QWidget* parent);
 
   QString TextDescription() const;
+  // The open file's path; empty when none is open.
+  QString FilePath() const { return filePath; }
   // A file is open: its blocks can be appended, those from a range only
-  // when a tape is loaded.
-  void ShowOpenState(bool tapeLoaded);
+  // when a tape is loaded. The page shows its path.
+  void ShowOpenState(bool tapeLoaded, QString const& path);
   void ShowClosedState();
   void FocusOpenButton();
   // A loaded tape turns the range blocks on while a file is open; they go
@@ -32,6 +35,8 @@ class TZXPage : public Page {
   QPushButton* tZXOpenBitBtn;
   QPushButton* tZXCloseFileBitBtn;
   QLineEdit* tZXTextDescriptionEdit;
+  QLabel* tZXFileLabel;
+  QString filePath;
   // The six buttons that write a coloured range.
   std::vector<QPushButton*> rangeButtons;
   // Text, stop and signal-level blocks: usable whenever a file is open.

@@ -88,8 +88,8 @@ void ConvertThroughPage(MainWindow_ns::MainWindow& window, ModalResponder& respo
 void TypeInto(QLineEdit* box, QString const& text) {
   box->setFocus();
   box->selectAll();
-  box->setCursorPosition(0);
   QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
 }
 
 }  // namespace HostTest_ns

@@ -60,7 +60,7 @@ void Click(QAbstractButton* button);
 // the dialog the responder answers; returns once the conversion has ended.
 void ConvertThroughPage(MainWindow_ns::MainWindow& window, ModalResponder& responder, std::string const& wav,
                         bool removePhaseShift, QString const& signature);
-// Selects the box's text and types over it.
+// Selects the box's text, types over it and commits it with Enter.
 void TypeInto(QLineEdit* box, QString const& text);
 
 }  // namespace HostTest_ns
