@@ -12,14 +12,9 @@ namespace {
 // The number of pulses from the start after which reached(sum) first holds.
 template <class Reached>
 long long CountPulsesUntil(TapeInformation_ns::TapeInformation const& tape, Reached reached) {
-  std::int64_t sum = 0;
-  long long count = 0;
-  for (auto pulse = tape.DataStartIter(); pulse != tape.DataEndIter(); ++pulse) {
-    sum += *pulse;
-    ++count;
-    if (reached(sum)) return count;
-  }
-  TimeOutOfRangeNR();
+  auto const count = tape.Checkpoints().CountPulsesUntil({tape.DataStartIter(), tape.DataEndIter()}, reached);
+  if (!count) TimeOutOfRangeNR();
+  return *count;
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ long long TimeQuerier::FindPointAtSample(long long sample) const {
 }
 
 double TimeQuerier::DurationBeforePoint(long long point) const noexcept {
-  return Duration({tape.DataStartIter(), TapeInformation_ns::MakeIterFromIndex(tape, point)});
+  return SamplesToSeconds(tape.Checkpoints().SamplesBefore({tape.DataStartIter(), tape.DataEndIter()}, point));
 }
 
 DurationInSecondsAndSamplesResult TimeQuerier::DurationInSecondsAndSamples(

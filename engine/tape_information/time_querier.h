@@ -1,5 +1,6 @@
 // Converts between points, samples and seconds by summing pulse lengths from
-// the start of the tape. Built for one call; keeps no state of its own.
+// the start of the tape (from the nearest of the tape's checkpoints). Built
+// for one call; keeps no state of its own.
 #pragma once
 
 #include <cstdint>
