@@ -39,13 +39,21 @@ long long TimeQuerier::FindPointAtSample(long long sample) const {
   return CountPulsesUntil(tape, [&](std::int64_t sum) { return sum >= sample; });
 }
 
+std::int64_t TimeQuerier::SamplesBefore(long long point) const noexcept {
+  return tape.Checkpoints().SamplesBefore({tape.DataStartIter(), tape.DataEndIter()}, point);
+}
+
+std::int64_t TimeQuerier::SamplesBefore(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+  return SamplesBefore(TapeInformation_ns::MakeIndexFromIter(tape, pulse));
+}
+
 double TimeQuerier::DurationBeforePoint(long long point) const noexcept {
-  return SamplesToSeconds(tape.Checkpoints().SamplesBefore({tape.DataStartIter(), tape.DataEndIter()}, point));
+  return SamplesToSeconds(SamplesBefore(point));
 }
 
 DurationInSecondsAndSamplesResult TimeQuerier::DurationInSecondsAndSamples(
     TapeInformation_ns::PulseIterRange const& range) const noexcept {
-  std::int64_t const samples = DurationInSamples(range);
+  std::int64_t const samples = SamplesBefore(range.second) - SamplesBefore(range.first);
   return {SamplesToSeconds(samples), samples};
 }
 

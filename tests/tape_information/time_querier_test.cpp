@@ -2,6 +2,7 @@
 // easy to work out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -120,8 +121,13 @@ TEST(TimeQuerier, LongTapesGiveThePlainSumsFromTheStart) {
       }
       EXPECT_EQ(TheEngine().TimeQuerierFindPointAtTime(static_cast<double>(sum) / 44100), point) << point;
     }
-    PulseRange const whole{0, n};
-    EXPECT_EQ(TheEngine().TimeQuerierDurationInSecondsAndSamples(&whole).samples, before.back());
+    for (PulseRange const range : {PulseRange{0, n}, PulseRange{4095, std::min<std::int64_t>(8193, n)},
+                                   PulseRange{4097, 4100}, PulseRange{n - 1, n}, PulseRange{5000, 5000}}) {
+      SecondsAndSamples const duration = TheEngine().TimeQuerierDurationInSecondsAndSamples(&range);
+      auto const samples = before[static_cast<std::size_t>(range.End)] - before[static_cast<std::size_t>(range.Start)];
+      EXPECT_EQ(duration.samples, samples) << range.Start << " to " << range.End;
+      EXPECT_EQ(duration.seconds, static_cast<double>(samples) / 44100) << range.Start << " to " << range.End;
+    }
   }
   // A shorter tape opened after them starts its sums afresh.
   TapeOpening opening;
