@@ -1,22 +1,29 @@
 // How long opening a one-hour tape takes, against the floor of what any
 // reader must do: writes a 60-minute Z-RLE CSW of Spectrum-like data at
 // 44100 Hz, then times (a) TapeInformationProcessFileOpening with a host that
-// stores each pulse and (b) one plain zlib inflate and RLE parse of the file.
-// Run by hand: build/bin/open_tape_bench
+// keeps each pulse as the window does (a 32-bit length and a colour), (b) one
+// plain zlib inflate and RLE parse of the file, and (c) the same parse
+// storing every pulse as a uint32 into freshly allocated memory. Reports the
+// memory the opening adds, per pulse, at its peak.
+// Run by hand: build/bin/open_tape_bench [engine library, to compare another build]
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
 
+#include "large_block_allocator.h"
+#include "peak_memory.h"
 #include "tape_generator.h"
 #include "taprocore.h"
 
@@ -72,8 +79,12 @@ Pulses OneHourOfSpectrumTape() {
   return pulses;
 }
 
-// The host: keeps every pulse it is given, as the window does.
-std::vector<std::int64_t> storedPulses;
+// The host: keeps every pulse it is given as the window does, a 32-bit
+// length and a colour, reserved once from the summary.
+template <class T>
+using HostStore = std::vector<T, LargeBlock_ns::LargeBlockAllocator<T>>;
+HostStore<std::uint32_t> storedLengths;
+HostStore<std::int32_t> storedColours;
 
 double ProcessCPUSeconds() {
   timespec now{};
@@ -97,9 +108,9 @@ Timing Timed(Work&& work) {
 }
 
 // The floor: one inflate of the pulse data and one RLE parse; each pulse is
-// put into kept when it is given (the engine and the host each keep one).
-std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, std::int64_t& pulses,
-                             std::vector<std::int64_t>* kept = nullptr) {
+// given to keep.
+template <class Keep>
+std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, std::int64_t& pulses, Keep keep) {
   std::ifstream in(path, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(dataOffset));
   z_stream z{};
@@ -124,7 +135,7 @@ std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, st
           if (++pendingLongBytes == 4) {
             samples += longLength;
             ++pulses;
-            if (kept != nullptr) kept->push_back(longLength);
+            keep(longLength);
             pendingLongBytes = -1;
           }
         } else if (*p == 0) {
@@ -133,7 +144,7 @@ std::int64_t InflateAndParse(std::string const& path, std::size_t dataOffset, st
         } else {
           samples += *p;
           ++pulses;
-          if (kept != nullptr) kept->push_back(*p);
+          keep(*p);
         }
       }
     }
@@ -155,23 +166,31 @@ void UIStartSavingPointColours(void) noexcept {}
 void UIStartLoadingPointColours(void) noexcept {}
 void UIFinishWithUsingPointColours(void) noexcept {}
 void UIStepProgressBar(void) noexcept {}
-void UIStartDataLoading(void) noexcept { storedPulses.clear(); }
+void UIStartDataLoading(void) noexcept {
+  storedLengths.clear();
+  storedColours.clear();
+}
 int32_t UIPointColour(int64_t) noexcept { return 0x00FFFF; }
 void UISetColourToPoints(const PulseRange*, int32_t) noexcept {}
 void UISetColourSequenceToPoints(int64_t, const ColourRunsView*) noexcept {}
 const char* UIEnterValueOnMeanValuesChart(int64_t, int32_t, WaveCategory) noexcept { return nullptr; }
 // Like the window, make room for the number of pulses the summary announces.
 const char* UISetNewFileInfo(const char* const* texts, bool) noexcept {
-  storedPulses.reserve(std::strtoull(texts[4], nullptr, 10));
+  HostStore<std::uint32_t>().swap(storedLengths);
+  HostStore<std::int32_t>().swap(storedColours);
+  storedLengths.reserve(std::strtoull(texts[4], nullptr, 10));
+  storedColours.reserve(storedLengths.capacity());
   return nullptr;
 }
 const char* UIEnterValueInChart(int64_t pulseLength) noexcept {
-  storedPulses.push_back(pulseLength);
+  storedLengths.push_back(static_cast<std::uint32_t>(pulseLength));
+  storedColours.push_back(0x00FFFF);
   return nullptr;
 }
 }
 
-int main() {
+int main(int argc, char** argv) {
+  char const* const library = argc > 1 ? argv[1] : TAPROCORE_LIBRARY_PATH;
   TemporaryDirectory dir;
   Pulses const pulses = OneHourOfSpectrumTape();
   CSWOptions options;
@@ -180,11 +199,13 @@ int main() {
   CSWOptions headerOnly;
   headerOnly.pulseData = Bytes{};
   std::size_t const dataOffset = MakeCSW({}, headerOnly).size();
+  auto const count = static_cast<double>(pulses.size());
   std::printf("tape: %zu pulses, %.1f minutes at %u Hz, %zu bytes\n", pulses.size(),
               static_cast<double>(std::accumulate(pulses.begin(), pulses.end(), std::int64_t{0})) / SamplingRate / 60,
               SamplingRate, ReadFile(path).size());
+  std::printf("engine: %s\n", library);
 
-  void* engine = dlopen(TAPROCORE_LIBRARY_PATH, RTLD_NOW);
+  void* engine = dlopen(library, RTLD_NOW);
   if (engine == nullptr) return std::fprintf(stderr, "%s\n", dlerror()), 1;
   auto setExeHandle = reinterpret_cast<decltype(&SetExeHandle)>(dlsym(engine, "SetExeHandle"));
   auto open = reinterpret_cast<decltype(&TapeInformationProcessFileOpening)>(
@@ -192,34 +213,45 @@ int main() {
   setExeHandle(dlopen(nullptr, RTLD_NOW));
 
   FileOpeningResult result{};
+  long const residentBeforeKiB = Bench_ns::ResetPeakMemoryKiB();
   Timing const engineTime = Timed([&] { result = open(path.c_str()); });
+  long const openingPeakKiB = Bench_ns::PeakGrowthKiB(residentBeforeKiB);
   if (result.errorMessage != nullptr) return std::fprintf(stderr, "opening failed: %s\n", result.errorMessage), 1;
-  if (storedPulses != pulses) return std::fprintf(stderr, "the host did not get the tape's pulses\n"), 1;
+  if (!std::equal(storedLengths.begin(), storedLengths.end(), pulses.begin(), pulses.end()))
+    return std::fprintf(stderr, "the host did not get the tape's pulses\n"), 1;
 
-  // Again, now that the engine's store and the host's have their room: the
-  // cost of the reading itself, without the first touch of fresh memory.
+  // Again: the cost of the reading itself, most of the memory's first touch
+  // taken by the first opening.
   Timing const warmTime = Timed([&] { result = open(path.c_str()); });
 
   std::int64_t floorPulses = 0;
   std::int64_t floorSamples = 0;
-  Timing const floorTime = Timed([&] { floorSamples = InflateAndParse(path, dataOffset, floorPulses); });
+  Timing const floorTime =
+      Timed([&] { floorSamples = InflateAndParse(path, dataOffset, floorPulses, [](std::uint32_t) {}); });
   if (floorPulses != static_cast<std::int64_t>(pulses.size())) return std::fprintf(stderr, "floor parse differs\n"), 1;
 
-  // How much of the gap is only the first touch of fresh memory for the pulses.
-  std::vector<std::int64_t> kept;
+  // The floor of an opening that keeps the pulses: each one stored as a
+  // uint32 into memory allocated for it then.
+  std::unique_ptr<std::uint32_t[]> kept;
   std::int64_t keptPulses = 0;
   Timing const keepingTime = Timed([&] {
-    kept.reserve(pulses.size());
-    InflateAndParse(path, dataOffset, keptPulses, &kept);
+    kept.reset(new std::uint32_t[pulses.size()]);
+    std::uint32_t* next = kept.get();
+    InflateAndParse(path, dataOffset, keptPulses, [&next](std::uint32_t length) { *next++ = length; });
   });
+  if (!std::equal(kept.get(), kept.get() + pulses.size(), pulses.begin()))
+    return std::fprintf(stderr, "the kept floor differs\n"), 1;
 
   std::printf("(a) opening through the export:   %.3f s processor, %.3f s wall\n", engineTime.cpu, engineTime.wall);
+  std::printf("(a) again:                        %.3f s processor, %.3f s wall\n", warmTime.cpu, warmTime.wall);
   std::printf("(b) plain inflate + RLE parse:    %.3f s processor, %.3f s wall (%lld samples)\n", floorTime.cpu,
               floorTime.wall, static_cast<long long>(floorSamples));
-  std::printf("(b) keeping each pulse in new memory: %.3f s processor\n", keepingTime.cpu);
-  std::printf("(a) again, memory already touched: %.3f s processor, %.3f s wall\n", warmTime.cpu, warmTime.wall);
-  std::printf("ratio (a)/(b), processor time:    %.2f (again: %.2f)\n", engineTime.cpu / floorTime.cpu,
-              warmTime.cpu / floorTime.cpu);
-  std::printf("peak memory:                      %.1f MiB\n", static_cast<double>(PeakMemoryKiB()) / 1024.0);
+  std::printf("(c) (b) storing uint32s in new memory: %.3f s processor, %.3f s wall\n", keepingTime.cpu,
+              keepingTime.wall);
+  std::printf("ratio (a)/(c), processor time:    %.2f (again: %.2f; (a)/(b): %.2f)\n", engineTime.cpu / keepingTime.cpu,
+              warmTime.cpu / keepingTime.cpu, engineTime.cpu / floorTime.cpu);
+  std::printf("opening's peak:                   %.1f MiB, %.1f bytes a pulse (engine and host)\n",
+              static_cast<double>(openingPeakKiB) / 1024.0, static_cast<double>(openingPeakKiB) * 1024.0 / count);
+  std::printf("process's peak memory:            %.1f MiB\n", static_cast<double>(PeakMemoryKiB()) / 1024.0);
   return 0;
 }

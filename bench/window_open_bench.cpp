@@ -2,7 +2,8 @@
 // command line, and reports: the engine's own open time in the same run
 // (the callbacks then only count), before the window opens the tape (its
 // memory still untouched) and after; start to first chart page painted;
-// paging 200 pages at a time across the tape; and peak memory.
+// paging 200 pages at a time across the tape; and the peak memory the
+// openings add above the generated tape file, in all and per pulse.
 // Run: build/bin/window_open_bench [pulses]   (QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include "callbacks/callback_window.h"
 #include "engine_binding/engine_imports.h"
 #include "main_window/main_window.h"
+#include "peak_memory.h"
 #include "tape_generator.h"
 
 namespace {
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   std::string const tape = TapeGenerator_ns::WriteTapeFile(folder, "long.csw", TapeGenerator_ns::MakeCSW(pulses));
   pulses = {};
 
+  long const residentBeforeKiB = Bench_ns::ResetPeakMemoryKiB();
   auto engineOnly = [&tape](char const* when) {
     CountingWindow counting;
     Callbacks_ns::AttachWindow(&counting);
@@ -77,10 +80,12 @@ int main(int argc, char** argv) {
     clock.start();
     FileOpeningResult const result =
         EngineBinding_ns::TheEngineImports(TAPROCORE_LIBRARY_PATH).TapeInformationProcessFileOpening(tape.c_str());
-    std::printf("engine's own open time, %s: %.0f ms (%lld pulses%s)\n", when, Milliseconds(clock.nsecsElapsed()),
+    qint64 const elapsed = clock.nsecsElapsed();
+    std::printf("engine's own open time, %s: %.0f ms (%lld pulses%s)\n", when, Milliseconds(elapsed),
                 static_cast<long long>(counting.pulses), result.errorMessage ? ", failed" : "");
+    return elapsed;
   };
-  engineOnly("first");
+  qint64 const engineFirst = engineOnly("first");
 
   MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
   FirstPaint firstPaint(window, count);
@@ -93,6 +98,8 @@ int main(int argc, char** argv) {
   std::printf("pulses in the window: %lld\n", static_cast<long long>(window.Pulses().Count()));
   std::printf("start to first page painted: %.0f ms (includes the 100 ms start-up delay)\n",
               Milliseconds(firstPaint.paintedAt));
+  std::printf("first page painted / engine's own first open: %.2f\n",
+              static_cast<double>(firstPaint.paintedAt) / static_cast<double>(engineFirst));
 
   QElapsedTimer paging;
   paging.start();
@@ -107,8 +114,13 @@ int main(int argc, char** argv) {
   engineOnly("again after the window");
   Callbacks_ns::AttachWindow(&window);
 
+  long const peakKiB = Bench_ns::PeakGrowthKiB(residentBeforeKiB);
+  std::printf("peak memory of the openings: %.0f MiB, %.1f bytes a pulse (engine and window)\n",
+              static_cast<double>(peakKiB) / 1024.0,
+              static_cast<double>(peakKiB) * 1024.0 / static_cast<double>(count));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory: %.0f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::printf("process's peak memory, with the tape's making: %.0f MiB\n",
+              static_cast<double>(usage.ru_maxrss) / 1024.0);
   return 0;
 }

@@ -5,12 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "large_block_allocator.h"
 #include "taprocore.h"
 
 namespace TapeInformation_ns {
 
-// Pulse lengths in samples (for TAP files, processor clock cycles).
-using PulseStore = std::vector<std::int64_t>;
+// A pulse length in samples (for TAP files, processor clock cycles). Every
+// reader refuses a pulse longer than 32 bits, the longest any format holds
+// (a CSW long pulse; a TAP length has 24 bits), so four bytes keep any
+// pulse. Sums of pulses are taken in std::int64_t.
+using PulseLength = std::uint32_t;
+using PulseStore = std::vector<PulseLength, LargeBlock_ns::LargeBlockAllocator<PulseLength>>;
 using PulseConstIter = PulseStore::const_iterator;
 using PulseIterRange = std::pair<PulseConstIter, PulseConstIter>;
 

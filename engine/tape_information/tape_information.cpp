@@ -1,5 +1,6 @@
 #include "tape_information/tape_information.h"
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,10 @@
 namespace TapeInformation_ns {
 
 namespace {
+
+static_assert(SoundDevices_ns::Private_ns::PulsesInputFileReadingLayer::MaximumPulseLength <=
+                  std::numeric_limits<PulseLength>::max(),
+              "every pulse a reader accepts fits the store");
 
 constexpr std::size_t ExtentionLength = 3;
 constexpr char const* ColoursFileExtention = "col";
@@ -35,6 +40,7 @@ struct TapeInformation::Impl {
   HostInterface_ns::HostInterface& host;
   TapeFileKind fileKind = NoFile;
   PulseStore pulses;
+  SampleCheckpoints checkpoints;
   long long numberOfPulses = 0;
   SoundDevicesConcrete_ns::CSWSound cswReader;
   SoundDevicesConcrete_ns::TapeSound tapReader;
@@ -47,7 +53,9 @@ struct TapeInformation::Impl {
 
   void Empty() noexcept {
     fileKind = NoFile;
-    pulses.clear();
+    // Released, not only emptied: the next tape may be much smaller.
+    PulseStore().swap(pulses);
+    checkpoints.Clear();
     numberOfPulses = 0;
     fileName.clear();
     samplingRate = 1;
@@ -78,11 +86,14 @@ void TapeInformation::Impl::SendFileInformation(Private_ns::FileInformationTexts
   host.UIStartDataLoading();
 }
 
-// Each pulse goes to the host's chart the moment it is read.
+// Each pulse goes to the host's chart the moment it is read. The reader
+// counted the pulses on opening: the store is reserved once, to the pulse.
 void TapeInformation::Impl::LoadPulses() {
   pulses.reserve(static_cast<std::size_t>(numberOfPulses));
+  checkpoints.Reserve(numberOfPulses);
   while (std::int64_t const length = readerInUse->GetNextPulseLength()) {
-    pulses.push_back(length);
+    pulses.push_back(static_cast<PulseLength>(length));
+    checkpoints.Add(pulses.back());
     if (char const* refusal = host.UIEnterValueInChart(length)) HostInterface_ns::RaiseIfHostRefused(refusal);
   }
 }
@@ -135,6 +146,7 @@ double TapeInformation::TotalTime() const noexcept { return impl->totalTime; }
 
 PulseConstIter TapeInformation::DataStartIter() const noexcept { return impl->pulses.cbegin(); }
 PulseConstIter TapeInformation::DataEndIter() const noexcept { return impl->pulses.cend(); }
+SampleCheckpoints const& TapeInformation::Checkpoints() const noexcept { return impl->checkpoints; }
 PointColourConstIter TapeInformation::DataStartColourIter() const noexcept { return {DataStartIter(), *this}; }
 PointColourConstIter TapeInformation::DataEndColourIter() const noexcept { return {DataEndIter(), *this}; }
 std::int32_t TapeInformation::PointColour(long long point) const { return impl->host.UIPointColour(point); }

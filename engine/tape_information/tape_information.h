@@ -10,6 +10,7 @@
 #include "host_interface/host_interface.h"
 #include "tape_information/point_colour_iter.h"
 #include "tape_information/pulse_range.h"
+#include "tape_information/sample_checkpoints.h"
 #include "tape_information/wave_iter.h"
 #include "taprocore.h"
 
@@ -37,6 +38,8 @@ class TapeInformation {
 
   PulseConstIter DataStartIter() const noexcept;
   PulseConstIter DataEndIter() const noexcept;
+  // The samples at every 4096th point, for the time queries.
+  SampleCheckpoints const& Checkpoints() const noexcept;
   PointColourConstIter DataStartColourIter() const noexcept;
   PointColourConstIter DataEndColourIter() const noexcept;
   // The colour the host holds for the point: one UIPointColour call.

@@ -12,14 +12,9 @@ namespace {
 // The number of pulses from the start after which reached(sum) first holds.
 template <class Reached>
 long long CountPulsesUntil(TapeInformation_ns::TapeInformation const& tape, Reached reached) {
-  std::int64_t sum = 0;
-  long long count = 0;
-  for (auto pulse = tape.DataStartIter(); pulse != tape.DataEndIter(); ++pulse) {
-    sum += *pulse;
-    ++count;
-    if (reached(sum)) return count;
-  }
-  TimeOutOfRangeNR();
+  auto const count = tape.Checkpoints().CountPulsesUntil({tape.DataStartIter(), tape.DataEndIter()}, reached);
+  if (!count) TimeOutOfRangeNR();
+  return *count;
 }
 
 }  // namespace
@@ -44,13 +39,21 @@ long long TimeQuerier::FindPointAtSample(long long sample) const {
   return CountPulsesUntil(tape, [&](std::int64_t sum) { return sum >= sample; });
 }
 
+std::int64_t TimeQuerier::SamplesBefore(long long point) const noexcept {
+  return tape.Checkpoints().SamplesBefore({tape.DataStartIter(), tape.DataEndIter()}, point);
+}
+
+std::int64_t TimeQuerier::SamplesBefore(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+  return SamplesBefore(TapeInformation_ns::MakeIndexFromIter(tape, pulse));
+}
+
 double TimeQuerier::DurationBeforePoint(long long point) const noexcept {
-  return Duration({tape.DataStartIter(), TapeInformation_ns::MakeIterFromIndex(tape, point)});
+  return SamplesToSeconds(SamplesBefore(point));
 }
 
 DurationInSecondsAndSamplesResult TimeQuerier::DurationInSecondsAndSamples(
     TapeInformation_ns::PulseIterRange const& range) const noexcept {
-  std::int64_t const samples = DurationInSamples(range);
+  std::int64_t const samples = SamplesBefore(range.second) - SamplesBefore(range.first);
   return {SamplesToSeconds(samples), samples};
 }
 

@@ -1,5 +1,6 @@
 // Converts between points, samples and seconds by summing pulse lengths from
-// the start of the tape. Built for one call; keeps no state of its own.
+// the start of the tape (from the nearest of the tape's checkpoints). Built
+// for one call; keeps no state of its own.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ class TimeQuerier {
   long long FindPointAtSample(long long sample) const;
   // The time of points 0 to point - 1.
   double DurationBeforePoint(long long point) const noexcept;
+  // A range of the tape's own pulses, from the tape's checkpoints.
   DurationInSecondsAndSamplesResult DurationInSecondsAndSamples(
       TapeInformation_ns::PulseIterRange const& range) const noexcept;
 
@@ -37,6 +39,8 @@ class TimeQuerier {
 
  private:
   double SamplesToSeconds(std::int64_t samples) const noexcept;
+  std::int64_t SamplesBefore(long long point) const noexcept;
+  std::int64_t SamplesBefore(TapeInformation_ns::PulseConstIter pulse) const noexcept;
 
   TapeInformation_ns::TapeInformation const& tape;
 };

@@ -21,7 +21,7 @@ class WaveFromPulsesConstIter {
   explicit WaveFromPulsesConstIter(PulseConstIter pulse) noexcept : pulse(pulse) {}
 
   // The wavelength: the pointed-to pulse and the next one.
-  std::int64_t operator*() const noexcept { return pulse[0] + pulse[1]; }
+  std::int64_t operator*() const noexcept { return std::int64_t{pulse[0]} + pulse[1]; }
   std::int64_t operator[](difference_type n) const noexcept { return *(*this + n); }
 
   WaveFromPulsesConstIter& operator++() noexcept {

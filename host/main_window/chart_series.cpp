@@ -1,6 +1,8 @@
 #include "main_window/chart_series.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include "texts/number_texts.h"
 
@@ -19,7 +21,9 @@ void PulseSeries::Reserve(std::int64_t bars) {
 }
 
 void PulseSeries::Append(std::int64_t length) {
-  lengths.push_back(length);
+  if (length < 0 || length > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("A pulse is longer than the allowed maximum");
+  lengths.push_back(static_cast<std::uint32_t>(length));
   colours.push_back(EnteredPulseColour);
 }
 
@@ -32,8 +36,8 @@ void PulseSeries::SetColour(std::int64_t first, std::int64_t end, std::int32_t c
 
 void PulseSeries::Clear() {
   // Released, not only emptied: the next tape may be much smaller.
-  std::vector<std::int64_t>().swap(lengths);
-  std::vector<std::int32_t>().swap(colours);
+  decltype(lengths)().swap(lengths);
+  decltype(colours)().swap(colours);
 }
 
 std::int64_t AnalysisSeries::Count() const { return static_cast<std::int64_t>(bars.size()); }

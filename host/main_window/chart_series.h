@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/bar_series.h"
+#include "large_block_allocator.h"
 
 namespace MainWindow_ns {
 
@@ -20,14 +21,16 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
 
   std::int64_t Length(std::int64_t bar) const;
   void Reserve(std::int64_t bars);
+  // Refuses a length that is negative or longer than 32 bits: no tape holds one.
   void Append(std::int64_t length);
   void SetColour(std::int64_t first, std::int64_t end, std::int32_t colour);
   void Clear();
 
  private:
-  // 12 bytes a pulse: its length and its colour.
-  std::vector<std::int64_t> lengths;
-  std::vector<std::int32_t> colours;
+  // 8 bytes a pulse: its length and its colour, each reserved once from the
+  // summary's count of pulses.
+  std::vector<std::uint32_t, LargeBlock_ns::LargeBlockAllocator<std::uint32_t>> lengths;
+  std::vector<std::int32_t, LargeBlock_ns::LargeBlockAllocator<std::int32_t>> colours;
 };
 
 class AnalysisSeries final : public Charts_ns::BarSeriesInterface {

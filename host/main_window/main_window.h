@@ -184,10 +184,12 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   std::unique_ptr<Commands_ns::CommandSet> commands;
   std::int64_t bookmark = 1;
   std::int64_t totalSamples = 0;
-  // Loading progress: the pulse count from the summary and the last
-  // whole percent shown, so a long load repaints at most about 100 times.
+  // Loading progress: the pulse count from the summary, the last whole
+  // percent shown and the pulse that starts the next one, so a long load
+  // repaints at most about 100 times and works out a percent only as often.
   std::int64_t expectedPulses = 0;
   int shownPercent = -1;
+  std::int64_t nextPercentAtPulse = 0;
 };
 
 }  // namespace MainWindow_ns

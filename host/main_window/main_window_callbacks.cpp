@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <limits>
+
 #include "main_window/main_window.h"
 #include "main_window/number_boxes.h"
 
@@ -59,6 +61,7 @@ void MainWindow::SetNewFileInfo(QStringList const& texts, bool obsoleteInformati
   expectedPulses = NumberFromText(texts.value(FileSummaryPage::PulsesIndex));
   pulses.Reserve(expectedPulses);
   shownPercent = -1;
+  nextPercentAtPulse = 0;
 }
 
 void MainWindow::EnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32_t count, std::int32_t colour) {
@@ -67,13 +70,20 @@ void MainWindow::EnterValueOnMeanValuesChart(std::int64_t wavelength, std::int32
 
 void MainWindow::EnterValueInChart(std::int64_t pulseLength) {
   pulses.Append(pulseLength);
-  ShowLoadingProgress();
+  if (pulses.Count() >= nextPercentAtPulse) ShowLoadingProgress();
 }
 
 void MainWindow::ShowLoadingProgress() {
-  if (expectedPulses <= 0) return;
+  if (expectedPulses <= 0) {
+    nextPercentAtPulse = std::numeric_limits<std::int64_t>::max();
+    return;
+  }
   auto const percent =
       static_cast<int>(std::min<std::int64_t>(PercentComplete, pulses.Count() * PercentComplete / expectedPulses));
+  // The fewest pulses that make the next whole percent.
+  nextPercentAtPulse = percent < PercentComplete
+                           ? ((percent + 1) * expectedPulses + PercentComplete - 1) / PercentComplete
+                           : std::numeric_limits<std::int64_t>::max();
   if (percent == shownPercent) return;
   shownPercent = percent;
   loadingProgressBar->setVisible(true);

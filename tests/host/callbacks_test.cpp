@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "callbacks/callback_window.h"
@@ -35,6 +36,25 @@ class CallbacksTest : public QObject {
     QCOMPARE(window->Pulses().Length(19), 10);
     QCOMPARE(Colours(), std::vector<std::int32_t>(20, 0x00FFFF));
     QCOMPARE(Label(*window, "loadingLabel")->text(), QStringLiteral("LOADING DATA"));
+  }
+
+  // The window keeps 32 bits of a length: the longest pulse is kept whole,
+  // and a length that would not fit is refused, never cut down.
+  void pulse_lengths_beyond_32_bits_are_refused_data() {
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::newRow("the longest") << qint64(0xFFFFFFFF) << QByteArray();
+    QTest::newRow("one more") << qint64(0x100000000) << QByteArray("A pulse is longer than the allowed maximum");
+    QTest::newRow("negative") << qint64(-1) << QByteArray("A pulse is longer than the allowed maximum");
+  }
+
+  void pulse_lengths_beyond_32_bits_are_refused() {
+    QFETCH(qint64, length);
+    QFETCH(QByteArray, refusal);
+    char const* const answer = UIEnterValueInChart(length);
+    QCOMPARE(QByteArray(answer), refusal);
+    QCOMPARE(window->Pulses().Count(), refusal.isEmpty() ? 21 : 20);
+    if (refusal.isEmpty()) QCOMPARE(window->Pulses().Length(20), length);
   }
 
   void colour_to_points_data() {
@@ -145,6 +165,27 @@ class CallbacksTest : public QObject {
     QVERIFY(!Find<QProgressBar>(*window, "loadingProgressBar")->isHidden());
     window->AfterFileOpened(CSWFile);
     QVERIFY(Find<QProgressBar>(*window, "loadingProgressBar")->isHidden());
+  }
+
+  // The percent is worked out only when the next whole one is due: each is
+  // still shown, in order, at the pulse that reaches it.
+  void loading_progress_shows_every_percent_reached_data() {
+    QTest::addColumn<int>("pulses");
+    QTest::newRow("fewer pulses than percents") << 37;
+    QTest::newRow("more pulses than percents") << 1037;
+  }
+
+  void loading_progress_shows_every_percent_reached() {
+    QFETCH(int, pulses);
+    window->ResetForNewFile();
+    QSignalSpy shown(Find<QProgressBar>(*window, "loadingProgressBar"), &QProgressBar::valueChanged);
+    SendTapeThroughCallbacks(std::vector<std::int64_t>(static_cast<std::size_t>(pulses), 7));
+    QList<int> expected;
+    for (int pulse = 1; pulse <= pulses; ++pulse)
+      if (expected.isEmpty() || expected.back() != pulse * 100 / pulses) expected.append(pulse * 100 / pulses);
+    QList<int> seen;
+    for (QList<QVariant> const& signal : shown) seen.append(signal.at(0).toInt());
+    QCOMPARE(seen, expected);
   }
 
   void a_long_load_repaints_its_progress_about_100_times() {

@@ -63,6 +63,11 @@ TEST(WaveIterator, SumsPairsAndCountsWaves) {
   EXPECT_EQ(std::vector<std::int64_t>(waves.first, waves.second), (std::vector<std::int64_t>{30, 70}));
 }
 
+TEST(WaveIterator, TheLongestPulsesMakeAWaveBeyond32Bits) {
+  PulseStore const pulses{0xFFFFFFFF, 0xFFFFFFFF};
+  EXPECT_EQ(*MakeWaveIterRange({pulses.cbegin(), pulses.cend()}).first, std::int64_t{0x1FFFFFFFE});
+}
+
 TEST(SecondsViewingFormat, MinutesAndZeroFilledSeconds) {
   struct Case {
     double seconds;
