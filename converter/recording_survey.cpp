@@ -1,0 +1,111 @@
+#include "recording_survey.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Converter_ns {
+
+namespace Private_ns {
+
+constexpr double windowSeconds = 0.005;
+constexpr double loudestSeconds = 0.1;
+constexpr double hysteresisShare = 0.3;   // of the last window's peak
+constexpr double nearTheTapeDb = 12.0;    // half-waves this far below the tape's level still count
+// The shortest half-waves: the fastest waves that are more than a stray few,
+// even where a long leader tone outnumbers them by far.
+constexpr double shortestShare = 0.005;
+constexpr std::uint64_t shortestCount = 8;
+constexpr double cornerPerFundamental = 1.8;
+constexpr double lowestCorner = 2000.0;
+constexpr double highestCorner = 12000.0;
+constexpr double highestCornerShare = 0.45;  // of the sampling rate
+constexpr double cornerWithoutTape = 4000.0;
+
+}  // namespace Private_ns
+
+using namespace Private_ns;
+
+RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
+    : highPass({.cutoffHz = options.lowFilterHz, .samplingRate = options.samplingRate}),
+      windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
+      loudestWindows(loudestSeconds / windowSeconds) {}
+
+int RecordingSurvey::LevelBin(double level, double binDb, int bins) {
+  if (level <= 0.0) return bins - 1;
+  return std::clamp(static_cast<int>(-20.0 * std::log10(level) / binDb), 0, bins - 1);
+}
+
+void RecordingSurvey::Receive(std::span<float const> samples) {
+  HighPassFilter high = highPass;
+  for (float const input : samples) {
+    double const sample = high.Step(input);
+    windowPeak = std::max(windowPeak, std::fabs(sample));
+    ++halfWaveLength;
+    if (polarity >= 0 && sample < -hysteresis) {
+      EndHalfWave();
+      polarity = -1;
+    } else if (polarity <= 0 && sample > hysteresis) {
+      EndHalfWave();
+      polarity = 1;
+    }
+    halfWavePeak = std::max(halfWavePeak, std::fabs(sample));
+    if (++inWindow == windowSamples) EndWindow();
+  }
+  highPass = high;
+}
+
+void RecordingSurvey::EndWindow() {
+  ++windowLevels[static_cast<std::size_t>(LevelBin(windowPeak, 0.5, levelBins))];
+  hysteresis = hysteresisShare * windowPeak;
+  windowPeak = 0.0;
+  inWindow = 0;
+}
+
+void RecordingSurvey::EndHalfWave() {
+  // The first flip ends no half-wave; nor does one too long to be data.
+  if (polarity != 0 && halfWaveLength < lengthBins)
+    ++halfWaves[static_cast<std::size_t>(LevelBin(halfWavePeak, 3.0, peakClasses))]
+               [static_cast<std::size_t>(halfWaveLength)];
+  halfWaveLength = 0;
+  halfWavePeak = 0.0;
+}
+
+SurveyResult RecordingSurvey::Finish() const {
+  SurveyResult result;
+  // The last bin holds silence and everything quieter than the bins reach.
+  std::uint64_t windows = 0;
+  int bin = 0;
+  for (; bin < levelBins - 1; ++bin) {
+    windows += windowLevels[static_cast<std::size_t>(bin)];
+    if (static_cast<double>(windows) >= loudestWindows) break;
+  }
+  if (windows == 0) return {};
+  result.tapeLevel = std::pow(10.0, -0.5 * (bin + 1) / 20.0);
+
+  std::array<std::uint64_t, lengthBins> lengths{};
+  std::uint64_t counted = 0;
+  int const quietestClass = LevelBin(result.tapeLevel * std::pow(10.0, -nearTheTapeDb / 20.0), 3.0, peakClasses);
+  for (int peakClass = 0; peakClass <= quietestClass; ++peakClass)
+    for (std::size_t length = 0; length < lengthBins; ++length) {
+      lengths[length] += halfWaves[static_cast<std::size_t>(peakClass)][length];
+      counted += halfWaves[static_cast<std::size_t>(peakClass)][length];
+    }
+  std::uint64_t below = 0;
+  for (std::size_t length = 1; length < lengthBins && counted > 0; ++length) {
+    below += lengths[length];
+    if (below >= shortestCount && static_cast<double>(below) >= shortestShare * static_cast<double>(counted)) {
+      result.shortestHalfWave = static_cast<double>(length);
+      break;
+    }
+  }
+  return result;
+}
+
+double RecordingSurvey::LowPassCornerFor(SurveyResult const& survey, double samplingRate) {
+  double const highest = std::min(highestCorner, highestCornerShare * samplingRate);
+  if (survey.shortestHalfWave <= 0.0) return std::min(cornerWithoutTape, highest);
+  double const fundamental = samplingRate / (2.0 * survey.shortestHalfWave);
+  return std::clamp(cornerPerFundamental * fundamental, std::min(lowestCorner, highest), highest);
+}
+
+}  // namespace Converter_ns

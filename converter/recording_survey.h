@@ -1,0 +1,64 @@
+// A first pass over the recording, before it is converted: how loud the
+// tape's signal is, so that a stretch far below it counts as silence from
+// the first sample on; and how short its fastest half-waves are, so that
+// the low-pass corner can be set above them.
+//
+// The tape's level is the quietest peak of its loudest tenth of a second
+// (in windows of a few milliseconds): clicks are too short to set it, and
+// long silences, however many, do not lower it. Half-waves are measured by
+// a trigger whose hysteresis is a share of the window before, and only the
+// ones near the tape's level count, so hiss does not make the tape faster.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "signal_filters.h"
+
+namespace Converter_ns {
+
+struct RecordingSurveyOptions {
+  double samplingRate;
+  double lowFilterHz;  // the high-pass in front, as the conversion will use it
+};
+
+struct SurveyResult {
+  double tapeLevel = 0.0;         // full-scale units after the high-pass; 0 when the recording is silent
+  double shortestHalfWave = 0.0;  // samples; 0 when no half-wave was found
+};
+
+class RecordingSurvey {
+ public:
+  explicit RecordingSurvey(RecordingSurveyOptions const& options);
+
+  void Receive(std::span<float const> samples);
+  SurveyResult Finish() const;
+
+  // The low-pass corner for a surveyed recording: a little above the
+  // fundamental of its shortest half-waves, within sensible limits.
+  static double LowPassCornerFor(SurveyResult const& survey, double samplingRate);
+
+ private:
+  static constexpr int levelBins = 240;   // half decibels, down from full scale
+  static constexpr int lengthBins = 256;  // half-wave lengths in samples
+  static constexpr int peakClasses = 40;  // three decibels each
+
+  void EndWindow();
+  void EndHalfWave();
+  static int LevelBin(double level, double binDb, int bins);
+
+  HighPassFilter highPass;
+  int windowSamples;
+  double loudestWindows;  // windows in a tenth of a second
+  int inWindow = 0;
+  double windowPeak = 0.0;
+  double hysteresis = 0.0;
+  int polarity = 0;
+  std::int64_t halfWaveLength = 0;
+  double halfWavePeak = 0.0;
+  std::array<std::uint64_t, levelBins> windowLevels{};
+  std::array<std::array<std::uint32_t, lengthBins>, peakClasses> halfWaves{};
+};
+
+}  // namespace Converter_ns
