@@ -8,8 +8,8 @@
 
 #include "csw_writer.h"
 #include "output_file.h"
-#include "recording_survey.h"
 #include "pulse_quantiser.h"
+#include "recording_survey.h"
 #include "shared_text.h"
 #include "tape_signal_chain.h"
 #include "wav_reader.h"
@@ -46,7 +46,8 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
 // The first pass: the tape's level and its fastest waves.
 SurveyResult Surveyed(std::string const& wavPath, double lowFilterHz) {
   WavReader reader(wavPath);
-  RecordingSurvey survey({.samplingRate = static_cast<double>(reader.Format().samplingRate), .lowFilterHz = lowFilterHz});
+  RecordingSurvey survey(
+      {.samplingRate = static_cast<double>(reader.Format().samplingRate), .lowFilterHz = lowFilterHz});
   std::vector<float> block(blockFrames);
   while (std::size_t const frames = reader.Read(block)) survey.Receive(std::span<float const>(block.data(), frames));
   return survey.Finish();

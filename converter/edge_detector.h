@@ -44,7 +44,7 @@ namespace Converter_ns {
 
 // The trigger's tuning values.
 struct EdgeDetectorTuning {
-  double thresholdRatio = 0.5;        // T as a fraction of the envelope
+  double thresholdRatio = 0.35;       // T as a fraction of the envelope
   double attack = 0.5;                // envelope step towards a louder half-wave peak
   double release = 0.125;             // envelope step towards a quieter one
   double thresholdDecayMs = 20.0;     // time constant of T within one half-wave
@@ -59,7 +59,7 @@ struct EdgeDetectorTuning {
 
 struct EdgeDetectorOptions {
   double samplingRate;
-  int windowHalfWidth;  // samples searched on each side of a crossing
+  int windowHalfWidth;     // samples searched on each side of a crossing
   double delay = 0.0;      // samples by which the filters in front delay every edge
   double tapeLevel = 0.0;  // the recording's level from a first pass; 0: the loudest recent envelope
   EdgeDetectorTuning tuning = {};

@@ -9,8 +9,8 @@ namespace Private_ns {
 
 constexpr double windowSeconds = 0.005;
 constexpr double loudestSeconds = 0.1;
-constexpr double hysteresisShare = 0.3;   // of the last window's peak
-constexpr double nearTheTapeDb = 12.0;    // half-waves this far below the tape's level still count
+constexpr double hysteresisShare = 0.3;  // of the last window's peak
+constexpr double nearTheTapeDb = 12.0;   // half-waves this far below the tape's level still count
 // The shortest half-waves: the fastest waves that are more than a stray few,
 // even where a long leader tone outnumbers them by far.
 constexpr double shortestShare = 0.005;

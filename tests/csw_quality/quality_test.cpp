@@ -24,6 +24,7 @@ using Engine = TestHost_ns::Engine;
 using Signal = std::vector<double>;
 constexpr double rate = 44100.0;
 constexpr double leadSamples = 11025.0;  // a quarter second before and after the tape
+constexpr char automaticLowPass[] = "-FL600";
 
 Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3, 0x7E, 0x12};
 
@@ -35,6 +36,7 @@ struct Family {
   Decoder decoder;
   std::function<EncodedTape()> encode;
   std::function<Bytes(Decoded const&, Pulses const&)> read;
+  bool fast = false;  // waves near 4 kHz: converted with the low-pass corner csw picks, whatever the row's
 };
 
 auto ReadKCS(int wavesPer0Bit) {
@@ -57,7 +59,7 @@ Family const Families[] = {
      [](Decoded const& decoded, Pulses const&) { return DecoderTests_ns::ReadZX81Bytes(decoded); }},
     {"Turbo450", &Engine::PulseColourSetterCouplePulsesSpectrum,
      [] { return EncodeSpectrumBlock(KnownBytes, rate, {.pilotPulses = 2000, .timings = TurboTimings}); },
-     DecoderTests_ns::ReadSingleWaveBytes},
+     DecoderTests_ns::ReadSingleWaveBytes, true},
 };
 
 // A recording played through an amplifier that shifts every frequency by
@@ -93,7 +95,7 @@ struct Degradation {
   double speed = 1.0;
   int bits = 16;
   std::string filters = "-FL600 -FH4000";
-  double asymmetry = 0.0;                     // share by which a high pulse is longer than a low one
+  double asymmetry = 0.0;                          // share by which a high pulse is longer than a low one
   std::function<double(double)> recordingAt = {};  // where a sample of the tape lies in the recording; else by speed
 };
 
@@ -123,7 +125,6 @@ std::vector<Degradation> BasicDegradations() {
 }
 
 // The faults of real cassettes; csw picks the low-pass corner itself.
-constexpr char automaticLowPass[] = "-FL600";
 constexpr double silenceSeconds = 3.0;
 TestSupport_ns::SpeedWobble const Wobble{rate};
 
@@ -191,7 +192,8 @@ std::vector<Degradation> Degradations() {
   std::vector<Degradation> faults = CassetteFaults();
   std::size_t const alone = faults.size();
   for (std::size_t i = 0; i < alone; ++i) faults.push_back(WithHissOnTheTape(faults[i]));
-  faults.push_back({"invertedNoise20dB", Plain([](Signal const& s) { return Inverted(TestSupport_ns::WithWhiteNoise(s, 20.0)); })});
+  faults.push_back(
+      {"invertedNoise20dB", Plain([](Signal const& s) { return Inverted(TestSupport_ns::WithWhiteNoise(s, 20.0)); })});
   for (Degradation& fault : faults) fault.filters = automaticLowPass;
   std::vector<Degradation> all = BasicDegradations();
   all.insert(all.end(), faults.begin(), faults.end());
@@ -231,7 +233,8 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
                            degradation.degrade(Recording(tape.pulses, degradation.asymmetry), data), layout);
 
   std::string failure;
-  Pulses const converted = ConvertAndOpen(folder.File("tape.wav"), degradation.filters, failure);
+  Pulses const converted =
+      ConvertAndOpen(folder.File("tape.wav"), family.fast ? automaticLowPass : degradation.filters, failure);
   ASSERT_FALSE(converted.empty()) << failure;
   auto const inRecording = [&](std::int64_t point) {
     double const at = StartOfPulse(tape.pulses, point);
@@ -323,10 +326,9 @@ TEST_P(RecordingFormats, ConvertThroughTheExport) {
   ASSERT_FALSE(converted.empty());
   if (removePhaseShift) {
     // The channels' mean goes through the remover as a mono 16-bit recording
-    // of the same signal does. The remover cuts half-waves at every turn of
-    // the samples, so finer samples turn more often than 16-bit ones (whose
-    // flat runs it splits): the pulses agree in number only roughly, and
-    // neither decodes as Spectrum data after the remover's rewrite.
+    // of the same signal does. Finer samples turn in other places than
+    // 16-bit ones (whose flat runs the remover splits), so the pulses agree
+    // in number only roughly; the decoding after removal is tested below.
     TestSupport_ns::WriteWav(wav, signal);
     Pulses const mono = Converted(wav, true);
     EXPECT_GT(converted.size(), mono.size() * 7 / 10);
@@ -339,6 +341,39 @@ TEST_P(RecordingFormats, ConvertThroughTheExport) {
   Decoded const decoded = DecoderTests_ns::DecodeOpened(spectrum.decoder, {first, last});
   ASSERT_EQ(decoded.message, "");
   EXPECT_EQ(spectrum.read(decoded, converted), KnownBytes);
+}
+
+// The bytes a conversion through the export gives back, from the start,
+// until the first that differs or is missing.
+std::size_t BytesRecovered(std::string const& wav, bool removePhaseShift, EncodedTape const& tape) {
+  TestHost_ns::Host().Reset();
+  std::string failure;
+  Pulses const converted = ConvertWithTheEngineAndOpen(wav, removePhaseShift, failure);
+  std::filesystem::remove(wav.substr(0, wav.size() - 3) + "csw");
+  if (converted.empty()) return 0;
+  std::int64_t const first = PointNearest(converted, StartOfPulse(tape.pulses, tape.data.start));
+  std::int64_t const last = PointNearest(converted, StartOfPulse(tape.pulses, tape.data.end));
+  Decoded const decoded = DecoderTests_ns::DecodeOpened(Families[0].decoder, {first, last});
+  if (!decoded.message.empty()) return 0;
+  Bytes const bytes = Families[0].read(decoded, converted);
+  auto const differ = std::mismatch(bytes.begin(), bytes.end(), KnownBytes.begin(), KnownBytes.end());
+  return static_cast<std::size_t>(differ.first - bytes.begin());
+}
+
+// Removal ticked must not lose what csw alone recovers from a shifted
+// recording, clean or with hiss on its slopes.
+TEST(PhaseShiftRemoval, ANoisyShiftedRecordingDecodesAtLeastAsWellAsWithoutIt) {
+  TapeGenerator_ns::TemporaryDirectory const folder;
+  EncodedTape const tape = Families[0].encode();
+  std::string const wav = folder.File("tape.wav");
+  Signal const shifted = PhaseShiftedRecording(Recording(tape.pulses));
+  for (double const snr : {0.0, 30.0, 20.0}) {
+    SCOPED_TRACE(snr);
+    TestSupport_ns::WriteWav(wav, snr > 0.0 ? TestSupport_ns::WithWhiteNoise(shifted, snr) : shifted);
+    std::size_t const without = BytesRecovered(wav, false, tape);
+    std::size_t const with = BytesRecovered(wav, true, tape);
+    EXPECT_GE(with, without);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RecordingFormats, ::testing::Combine(::testing::ValuesIn(Formats), ::testing::Bool()),

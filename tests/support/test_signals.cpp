@@ -152,7 +152,8 @@ double SpeedWobble::SourceAt(double recording) const {
   // clocks agree at the start.
   double const seconds = recording / samplingRate;
   auto const drift = [&](double depth, double hz) {
-    return depth * samplingRate / (2.0 * std::numbers::pi * hz) * (1.0 - std::cos(2.0 * std::numbers::pi * hz * seconds));
+    return depth * samplingRate / (2.0 * std::numbers::pi * hz) *
+           (1.0 - std::cos(2.0 * std::numbers::pi * hz * seconds));
   };
   return recording + drift(wowDepth, wowHz) + drift(flutterDepth, flutterHz);
 }
