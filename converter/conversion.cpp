@@ -44,10 +44,9 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
 }
 
 // The first pass: the tape's level and its fastest waves.
-SurveyResult Surveyed(std::string const& wavPath, double lowFilterHz) {
+SurveyResult Surveyed(std::string const& wavPath) {
   WavReader reader(wavPath);
-  RecordingSurvey survey(
-      {.samplingRate = static_cast<double>(reader.Format().samplingRate), .lowFilterHz = lowFilterHz});
+  RecordingSurvey survey({.samplingRate = static_cast<double>(reader.Format().samplingRate)});
   std::vector<float> block(blockFrames);
   while (std::size_t const frames = reader.Read(block)) survey.Receive(std::span<float const>(block.data(), frames));
   return survey.Finish();
@@ -77,7 +76,7 @@ ConversionSummary Convert(ConversionRequest const& request) {
   CheckOutputIsNotInput(request.wavPath, outputPath);
 
   auto const rate = static_cast<double>(format.samplingRate);
-  SurveyResult const survey = Surveyed(request.wavPath, request.lowFilterHz);
+  SurveyResult const survey = Surveyed(request.wavPath);
   double const highFilterHz = LowPassCorner(request, survey, rate);
   TapeSignalChain chain({.lowFilterHz = static_cast<double>(request.lowFilterHz),
                          .highFilterHz = highFilterHz,

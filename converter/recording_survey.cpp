@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace Converter_ns {
 
@@ -10,12 +12,12 @@ namespace Private_ns {
 constexpr double windowSeconds = 0.005;
 constexpr double loudestSeconds = 0.1;
 constexpr double hysteresisShare = 0.3;  // of the last window's peak
-constexpr double nearTheTapeDb = 12.0;   // half-waves this far below the tape's level still count
+constexpr double nearTheTapeDb = 6.0;    // half-waves this far below the tape's level still count
 // The shortest half-waves: the fastest waves that are more than a stray few,
 // even where a long leader tone outnumbers them by far.
 constexpr double shortestShare = 0.005;
 constexpr std::uint64_t shortestCount = 8;
-constexpr double cornerPerFundamental = 1.8;
+constexpr double cornerPerFundamental = 1.7;
 constexpr double lowestCorner = 2000.0;
 constexpr double highestCorner = 12000.0;
 constexpr double highestCornerShare = 0.45;  // of the sampling rate
@@ -26,20 +28,22 @@ constexpr double cornerWithoutTape = 4000.0;
 using namespace Private_ns;
 
 RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
-    : highPass({.cutoffHz = options.lowFilterHz, .samplingRate = options.samplingRate}),
-      windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
+    : windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
       loudestWindows(loudestSeconds / windowSeconds) {}
 
-int RecordingSurvey::LevelBin(double level, double binDb, int bins) {
-  if (level <= 0.0) return bins - 1;
-  return std::clamp(static_cast<int>(-20.0 * std::log10(level) / binDb), 0, bins - 1);
+int RecordingSurvey::LevelBin(double level) {
+  if (level <= 0.0) return levelBins - 1;
+  return std::clamp(static_cast<int>(-20.0 * std::log10(level) / levelBinDb), 0, levelBins - 1);
 }
 
 void RecordingSurvey::Receive(std::span<float const> samples) {
-  HighPassFilter high = highPass;
+  // Levels are measured from the middle of the window before, which takes
+  // out an offset and hum as a high-pass would, without a filter's
+  // per-sample chain of dependent steps.
   for (float const input : samples) {
-    double const sample = high.Step(input);
-    windowPeak = std::max(windowPeak, std::fabs(sample));
+    double const sample = input - centre;
+    windowHighest = std::max(windowHighest, static_cast<double>(input));
+    windowLowest = std::min(windowLowest, static_cast<double>(input));
     ++halfWaveLength;
     if (polarity >= 0 && sample < -hysteresis) {
       EndHalfWave();
@@ -51,21 +55,31 @@ void RecordingSurvey::Receive(std::span<float const> samples) {
     halfWavePeak = std::max(halfWavePeak, std::fabs(sample));
     if (++inWindow == windowSamples) EndWindow();
   }
-  highPass = high;
 }
 
 void RecordingSurvey::EndWindow() {
-  ++windowLevels[static_cast<std::size_t>(LevelBin(windowPeak, 0.5, levelBins))];
-  hysteresis = hysteresisShare * windowPeak;
-  windowPeak = 0.0;
+  double const peak = 0.5 * (windowHighest - windowLowest);
+  ++windowLevels[static_cast<std::size_t>(LevelBin(peak))];
+  centre = 0.5 * (windowHighest + windowLowest);
+  hysteresis = hysteresisShare * peak;
+  windowHighest = -std::numeric_limits<double>::infinity();
+  windowLowest = std::numeric_limits<double>::infinity();
   inWindow = 0;
+}
+
+int RecordingSurvey::PeakClass(double peak) {
+  // By the binary exponent and the mantissa's half, which cost no
+  // logarithm: classes of 3 dB.
+  if (peak <= 0.0) return peakClasses - 1;
+  int exponent = 0;
+  double const mantissa = std::frexp(peak, &exponent);
+  return std::clamp(-2 * exponent + (mantissa < std::numbers::sqrt2 / 2.0 ? 1 : 0), 0, peakClasses - 1);
 }
 
 void RecordingSurvey::EndHalfWave() {
   // The first flip ends no half-wave; nor does one too long to be data.
   if (polarity != 0 && halfWaveLength < lengthBins)
-    ++halfWaves[static_cast<std::size_t>(LevelBin(halfWavePeak, 3.0, peakClasses))]
-               [static_cast<std::size_t>(halfWaveLength)];
+    ++halfWaves[static_cast<std::size_t>(PeakClass(halfWavePeak))][static_cast<std::size_t>(halfWaveLength)];
   halfWaveLength = 0;
   halfWavePeak = 0.0;
 }
@@ -80,11 +94,11 @@ SurveyResult RecordingSurvey::Finish() const {
     if (static_cast<double>(windows) >= loudestWindows) break;
   }
   if (windows == 0) return {};
-  result.tapeLevel = std::pow(10.0, -0.5 * (bin + 1) / 20.0);
+  result.tapeLevel = std::pow(10.0, -levelBinDb * (bin + 1) / 20.0);
 
   std::array<std::uint64_t, lengthBins> lengths{};
   std::uint64_t counted = 0;
-  int const quietestClass = LevelBin(result.tapeLevel * std::pow(10.0, -nearTheTapeDb / 20.0), 3.0, peakClasses);
+  int const quietestClass = PeakClass(result.tapeLevel * std::pow(10.0, -nearTheTapeDb / 20.0));
   for (int peakClass = 0; peakClass <= quietestClass; ++peakClass)
     for (std::size_t length = 0; length < lengthBins; ++length) {
       lengths[length] += halfWaves[static_cast<std::size_t>(peakClass)][length];
@@ -94,7 +108,11 @@ SurveyResult RecordingSurvey::Finish() const {
   for (std::size_t length = 1; length < lengthBins && counted > 0; ++length) {
     below += lengths[length];
     if (below >= shortestCount && static_cast<double>(below) >= shortestShare * static_cast<double>(counted)) {
-      result.shortestHalfWave = static_cast<double>(length);
+      // Lengths are whole samples: the mean with the next length tells
+      // where between them the half-waves lie.
+      double const here = static_cast<double>(lengths[length]);
+      double const next = length + 1 < lengthBins ? static_cast<double>(lengths[length + 1]) : 0.0;
+      result.shortestHalfWave = static_cast<double>(length) + next / (here + next);
       break;
     }
   }

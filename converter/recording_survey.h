@@ -3,7 +3,7 @@
 // the first sample on; and how short its fastest half-waves are, so that
 // the low-pass corner can be set above them.
 //
-// The tape's level is the quietest peak of its loudest tenth of a second
+// The tape's level is the quietest swing of its loudest tenth of a second
 // (in windows of a few milliseconds): clicks are too short to set it, and
 // long silences, however many, do not lower it. Half-waves are measured by
 // a trigger whose hysteresis is a share of the window before, and only the
@@ -12,19 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
-
-#include "signal_filters.h"
 
 namespace Converter_ns {
 
 struct RecordingSurveyOptions {
   double samplingRate;
-  double lowFilterHz;  // the high-pass in front, as the conversion will use it
 };
 
 struct SurveyResult {
-  double tapeLevel = 0.0;         // full-scale units after the high-pass; 0 when the recording is silent
+  double tapeLevel = 0.0;         // half the swing, full scale 1; 0 when the recording is silent
   double shortestHalfWave = 0.0;  // samples; 0 when no half-wave was found
 };
 
@@ -40,19 +38,22 @@ class RecordingSurvey {
   static double LowPassCornerFor(SurveyResult const& survey, double samplingRate);
 
  private:
-  static constexpr int levelBins = 240;   // half decibels, down from full scale
+  static constexpr int levelBins = 240;  // of levelBinDb, down from full scale
+  static constexpr double levelBinDb = 0.5;
   static constexpr int lengthBins = 256;  // half-wave lengths in samples
-  static constexpr int peakClasses = 40;  // three decibels each
+  static constexpr int peakClasses = 48;  // three decibels each
 
   void EndWindow();
   void EndHalfWave();
-  static int LevelBin(double level, double binDb, int bins);
+  static int LevelBin(double level);
+  static int PeakClass(double peak);
 
-  HighPassFilter highPass;
   int windowSamples;
   double loudestWindows;  // windows in a tenth of a second
   int inWindow = 0;
-  double windowPeak = 0.0;
+  double windowHighest = -std::numeric_limits<double>::infinity();
+  double windowLowest = std::numeric_limits<double>::infinity();
+  double centre = 0.0;  // of the window before
   double hysteresis = 0.0;
   int polarity = 0;
   std::int64_t halfWaveLength = 0;

@@ -21,7 +21,7 @@ using Signal = std::vector<double>;
 constexpr double lowFilterHz = 600.0;
 
 SurveyResult Surveyed(Signal const& signal) {
-  RecordingSurvey survey({.samplingRate = stageRate, .lowFilterHz = lowFilterHz});
+  RecordingSurvey survey({.samplingRate = stageRate});
   std::vector<float> const samples(signal.begin(), signal.end());
   // In uneven blocks, as the file comes.
   for (std::size_t at = 0; at < samples.size(); at += 3000)
@@ -36,8 +36,7 @@ std::vector<double> TapePulses(double shortPulse) {
   return lengths;
 }
 
-// The level is that after the high-pass, whose overshoot lifts a square
-// wave's; so it is checked against the level of a plain tape.
+// The level is checked against that of a plain tape.
 struct SurveyCase {
   char const* name;
   Signal signal;

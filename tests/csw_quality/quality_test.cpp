@@ -249,11 +249,23 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
   EXPECT_EQ(family.read(decoded, converted), KnownBytes);
 }
 
+std::string CellName(::testing::TestParamInfo<std::tuple<Family, Degradation>> const& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Recordings, ConversionQuality,
                          ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(Degradations())),
-                         [](auto const& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         CellName);
+
+// Fast data under heavy hiss: every edge of a turbo block at 12 dB.
+INSTANTIATE_TEST_SUITE_P(FastData, ConversionQuality,
+                         ::testing::Combine(::testing::Values(Families[5]),
+                                            ::testing::Values(Degradation{"noise12dB", Plain([](Signal const& s) {
+                                                                            return TestSupport_ns::WithWhiteNoise(s,
+                                                                                                                  12.0);
+                                                                          }),
+                                                                          1.0, 16, automaticLowPass})),
+                         CellName);
 
 // Recordings as people make them, converted through the engine's export as
 // the window converts them: every layout csw reads, with and without phase
