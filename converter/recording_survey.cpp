@@ -37,13 +37,30 @@ int RecordingSurvey::LevelBin(double level) {
 }
 
 void RecordingSurvey::Receive(std::span<float const> samples) {
+  while (!samples.empty()) {
+    std::size_t const count = std::min(samples.size(), static_cast<std::size_t>(windowSamples - inWindow));
+    std::span<float const> const part = samples.first(count);
+    // Plain minimum and maximum, which the compiler can do several samples at a time.
+    float lowest = part.front(), highest = part.front();
+    for (float const sample : part) {
+      lowest = std::min(lowest, sample);
+      highest = std::max(highest, sample);
+    }
+    windowLowest = std::min(windowLowest, static_cast<double>(lowest));
+    windowHighest = std::max(windowHighest, static_cast<double>(highest));
+    if (Measured(windows)) MeasureHalfWaves(part);
+    inWindow += static_cast<int>(count);
+    samples = samples.subspan(count);
+    if (inWindow == windowSamples) EndWindow();
+  }
+}
+
+void RecordingSurvey::MeasureHalfWaves(std::span<float const> part) {
   // Levels are measured from the middle of the window before, which takes
   // out an offset and hum as a high-pass would, without a filter's
   // per-sample chain of dependent steps.
-  for (float const input : samples) {
+  for (float const input : part) {
     double const sample = input - centre;
-    windowHighest = std::max(windowHighest, static_cast<double>(input));
-    windowLowest = std::min(windowLowest, static_cast<double>(input));
     ++halfWaveLength;
     if (polarity >= 0 && sample < -hysteresis) {
       EndHalfWave();
@@ -53,7 +70,6 @@ void RecordingSurvey::Receive(std::span<float const> samples) {
       polarity = 1;
     }
     halfWavePeak = std::max(halfWavePeak, std::fabs(sample));
-    if (++inWindow == windowSamples) EndWindow();
   }
 }
 
@@ -62,6 +78,9 @@ void RecordingSurvey::EndWindow() {
   ++windowLevels[static_cast<std::size_t>(LevelBin(peak))];
   centre = 0.5 * (windowHighest + windowLowest);
   hysteresis = hysteresisShare * peak;
+  // A half-wave that runs out of a measured window is not measured.
+  ++windows;
+  if (Measured(windows) && !Measured(windows - 1)) polarity = 0;
   windowHighest = -std::numeric_limits<double>::infinity();
   windowLowest = std::numeric_limits<double>::infinity();
   inWindow = 0;

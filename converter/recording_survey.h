@@ -6,8 +6,9 @@
 // The tape's level is the quietest swing of its loudest tenth of a second
 // (in windows of a few milliseconds): clicks are too short to set it, and
 // long silences, however many, do not lower it. Half-waves are measured by
-// a trigger whose hysteresis is a share of the window before, and only the
-// ones near the tape's level count, so hiss does not make the tape faster.
+// a trigger whose hysteresis is a share of the window before (after the
+// first minute in every eighth window only), and only the ones near the
+// tape's level count, so hiss does not make the tape faster.
 #pragma once
 
 #include <array>
@@ -42,7 +43,16 @@ class RecordingSurvey {
   static constexpr double levelBinDb = 0.5;
   static constexpr int lengthBins = 256;  // half-wave lengths in samples
   static constexpr int peakClasses = 48;  // three decibels each
+  // Half-waves are measured in every window of the first minute, and then
+  // in one window of eight: enough to know the shortest, at a fraction of
+  // the work on a long recording.
+  static constexpr std::uint64_t fullyMeasuredWindows = 12000;
+  static constexpr std::uint64_t measuredWindowEvery = 8;
+  static bool Measured(std::uint64_t window) {
+    return window < fullyMeasuredWindows || window % measuredWindowEvery == 0;
+  }
 
+  void MeasureHalfWaves(std::span<float const> part);
   void EndWindow();
   void EndHalfWave();
   static int LevelBin(double level);
@@ -51,6 +61,7 @@ class RecordingSurvey {
   int windowSamples;
   double loudestWindows;  // windows in a tenth of a second
   int inWindow = 0;
+  std::uint64_t windows = 0;
   double windowHighest = -std::numeric_limits<double>::infinity();
   double windowLowest = std::numeric_limits<double>::infinity();
   double centre = 0.0;  // of the window before
