@@ -1,8 +1,11 @@
-// The converter's command line: `csw -FL<low> -FH<high> <wav path>`, or
-// `--help`, or `--version`. Nothing else is accepted, so a mistyped call
-// fails loudly instead of converting with values nobody asked for.
+// The converter's command line: `csw -FL<low> -FH<high> <wav path>`, either
+// filter left out or the low-pass given as `-FHauto` (the corner is then
+// picked from the recording), or `--help`, or `--version`. Nothing else is
+// accepted, so a mistyped call fails loudly instead of converting with
+// values nobody asked for.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -12,9 +15,11 @@ namespace Converter_ns {
 struct ShowHelp {};
 struct ShowVersion {};
 
+inline constexpr int defaultLowFilterHz = 600;
+
 struct ConversionRequest {
-  int lowFilterHz = 0;
-  int highFilterHz = 0;
+  int lowFilterHz = defaultLowFilterHz;
+  std::optional<int> highFilterHz;  // none: picked from the recording
   std::string wavPath;
 };
 

@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "csw_writer.h"
 #include "output_file.h"
 #include "pulse_quantiser.h"
+#include "recording_survey.h"
 #include "shared_text.h"
 #include "tape_signal_chain.h"
 #include "wav_reader.h"
@@ -20,10 +22,12 @@ using WavReading_ns::WavReader;
 namespace Private_ns {
 
 constexpr std::size_t blockFrames = 16384;
+constexpr double lowestAutomaticShare = 2.0;  // a picked low-pass corner lies at least this far above the high-pass
 
 void CheckFilterValues(ConversionRequest const& request, std::uint32_t samplingRate) {
-  if (request.highFilterHz <= 0) throw std::runtime_error("The high filter value must be above 0 Hz");
-  if (request.highFilterHz <= request.lowFilterHz)
+  if (request.highFilterHz && *request.highFilterHz <= 0)
+    throw std::runtime_error("The high filter value must be above 0 Hz");
+  if (request.highFilterHz && *request.highFilterHz <= request.lowFilterHz)
     throw std::runtime_error("The high filter value must be above the low filter value");
   if (2.0 * request.lowFilterHz >= samplingRate)
     throw std::runtime_error("The low filter value must be below half the sampling rate (" +
@@ -37,6 +41,21 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
   if (stat(wavPath.c_str(), &input) == 0 && stat(outputPath.c_str(), &output) == 0 && input.st_dev == output.st_dev &&
       input.st_ino == output.st_ino)
     throw std::runtime_error("The output " + outputPath + " would replace the input file");
+}
+
+// The first pass: the tape's level and its fastest waves.
+SurveyResult Surveyed(std::string const& wavPath) {
+  WavReader reader(wavPath);
+  RecordingSurvey survey({.samplingRate = static_cast<double>(reader.Format().samplingRate)});
+  std::vector<float> block(blockFrames);
+  while (std::size_t const frames = reader.Read(block)) survey.Receive(std::span<float const>(block.data(), frames));
+  return survey.Finish();
+}
+
+// The corner asked for, or one picked from the recording above the high-pass.
+double LowPassCorner(ConversionRequest const& request, SurveyResult const& survey, double samplingRate) {
+  if (request.highFilterHz) return *request.highFilterHz;
+  return std::max(RecordingSurvey::LowPassCornerFor(survey, samplingRate), lowestAutomaticShare * request.lowFilterHz);
 }
 
 // Passes the pulses on to the file and empties the list.
@@ -56,9 +75,13 @@ ConversionSummary Convert(ConversionRequest const& request) {
   CheckFilterValues(request, format.samplingRate);
   CheckOutputIsNotInput(request.wavPath, outputPath);
 
+  auto const rate = static_cast<double>(format.samplingRate);
+  SurveyResult const survey = Surveyed(request.wavPath);
+  double const highFilterHz = LowPassCorner(request, survey, rate);
   TapeSignalChain chain({.lowFilterHz = static_cast<double>(request.lowFilterHz),
-                         .highFilterHz = static_cast<double>(request.highFilterHz),
-                         .samplingRate = static_cast<double>(format.samplingRate)});
+                         .highFilterHz = highFilterHz,
+                         .samplingRate = rate,
+                         .tapeLevel = survey.tapeLevel});
   CompletedOnlyOutputFile output(outputPath);
   CswWriter writer(output.Stream(), format.samplingRate);
   PulseQuantiser quantiser;
@@ -78,7 +101,9 @@ ConversionSummary Convert(ConversionRequest const& request) {
   Write(pulses, writer);
   writer.Finish(chain.InitialPolarity() > 0);
   output.Commit();
-  return {outputPath, format.samplingRate, format.frames, writer.Pulses()};
+  std::optional<double> picked;
+  if (!request.highFilterHz) picked = highFilterHz;
+  return {outputPath, format.samplingRate, format.frames, writer.Pulses(), picked};
 }
 
 }  // namespace Converter_ns

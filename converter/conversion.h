@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "command_line.h"
@@ -13,6 +14,7 @@ struct ConversionSummary {
   std::uint32_t samplingRate = 0;
   std::uint64_t samples = 0;
   std::uint64_t pulses = 0;
+  std::optional<double> pickedLowPassHz;  // the corner picked from the recording, when none was given
 };
 
 // Throws std::runtime_error with a readable reason; leaves no output file

@@ -6,11 +6,14 @@ EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
     : tuning(options.tuning),
       windowHalfWidth(std::clamp(options.windowHalfWidth, 1, widestHalfWidth)),
       delay(options.delay),
+      tapeLevel(options.tapeLevel),
+      quietSamples(std::llround(tuning.quietAfterMs / 1000.0 * options.samplingRate)),
       thresholdDecayPerSample(std::exp(-1000.0 / (tuning.thresholdDecayMs * options.samplingRate))),
       loudestDecayPerSample(1.0 / (tuning.loudestDecaySeconds * options.samplingRate)),
       firstPeakFadePerSample(std::exp(-1.0 / (tuning.firstPeakFadeSeconds * options.samplingRate))) {
-  state.threshold = tuning.absoluteFloor;
-  state.floor = tuning.absoluteFloor;
+  // Before the first edge the recording counts as silent.
+  state.threshold = SilenceFloor();
+  state.floor = SilenceFloor();
 }
 
 int EdgeDetector::WindowFor(double samplingRate, double cutoffHz) {
@@ -25,14 +28,17 @@ EdgeDetector::State EdgeDetector::Started(State current, double sample) {
   return current;
 }
 
-EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing) {
+EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing,
+                                                   std::int64_t quietFrom) {
   pendingCrossing = crossing;
   pendingDirection = newPolarity;
   double const step = halfWavePeak > envelope ? tuning.attack : tuning.release;
   envelope = envelope == 0.0 ? halfWavePeak : envelope + step * (halfWavePeak - envelope);
   loudest = std::max(loudest, envelope);
-  double const floor = std::max(tuning.absoluteFloor, tuning.floorRatio * loudest);
-  return {std::max(tuning.thresholdRatio * envelope, floor), floor};
+  if (halfWavePeak >= tuning.strongRatio * TapeLevel()) quietFrom = crossing + quietSamples;
+  double floor = std::max(tuning.absoluteFloor, tuning.floorRatio * loudest);
+  if (crossing >= quietFrom) floor = std::max(floor, SilenceFloor());
+  return {std::max(tuning.thresholdRatio * envelope, floor), floor, quietFrom};
 }
 
 void EdgeDetector::Place(std::int64_t end) {

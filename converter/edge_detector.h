@@ -9,7 +9,11 @@
 // T cannot flip it. During a long half-wave (a gap, or after the level has
 // dropped) T decays towards a floor kept at a fraction of the loudest recent
 // envelope, so a quieter signal is caught again but hiss in gaps stays
-// below it.
+// below it. When the tape's level is known from a first pass, a stretch
+// without a half-wave near that level for a while is silence, and there the
+// floor rises to a share of the tape's level: hiss, however long it lasts
+// and however far the envelope has fallen, stays one long pulse, and the
+// first edge of the next block is found as on a clean recording.
 //
 // The crossing of T itself is a poor clock: a high-pass makes every level
 // sag towards zero, so a transition after a long pulse starts nearer zero
@@ -40,7 +44,7 @@ namespace Converter_ns {
 
 // The trigger's tuning values.
 struct EdgeDetectorTuning {
-  double thresholdRatio = 0.5;        // T as a fraction of the envelope
+  double thresholdRatio = 0.35;       // T as a fraction of the envelope
   double attack = 0.5;                // envelope step towards a louder half-wave peak
   double release = 0.125;             // envelope step towards a quieter one
   double thresholdDecayMs = 20.0;     // time constant of T within one half-wave
@@ -48,12 +52,16 @@ struct EdgeDetectorTuning {
   double loudestDecaySeconds = 2.0;   // time constant of that loudest envelope
   double absoluteFloor = 0.001;       // lowest T at all, in full-scale units
   double firstPeakFadeSeconds = 0.5;  // time constant of the first half-wave's peak, before any envelope
+  double strongRatio = 0.3;           // a half-wave this share of the tape's level keeps the tape going
+  double quietAfterMs = 25.0;         // silence begins this long after the last such half-wave
+  double silenceRatio = 0.15;         // the floor in silence as a share of the tape's level
 };
 
 struct EdgeDetectorOptions {
   double samplingRate;
-  int windowHalfWidth;  // samples searched on each side of a crossing
-  double delay = 0.0;   // samples by which the filters in front delay every edge
+  int windowHalfWidth;     // samples searched on each side of a crossing
+  double delay = 0.0;      // samples by which the filters in front delay every edge
+  double tapeLevel = 0.0;  // the recording's level from a first pass; 0: the loudest recent envelope
   EdgeDetectorTuning tuning = {};
 };
 
@@ -80,6 +88,7 @@ class EdgeDetector {
     std::int64_t position = 0;
     std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete, or
                                      // when a long half-wave must be measured before it leaves the ring
+    std::int64_t quietFrom = 0;      // when silence begins, unless a strong half-wave comes first
   };
 
   explicit EdgeDetector(EdgeDetectorOptions const& options);
@@ -111,6 +120,8 @@ class EdgeDetector {
     recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
     if (current.position == current.pendingUntil) [[unlikely]]
       current.pendingUntil = Due(current.position, current.polarity);
+    if (current.position == current.quietFrom) [[unlikely]]
+      current.floor = std::max(current.floor, SilenceFloor());
     if (current.polarity > 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
       if (sample < -current.threshold) Flip(current, -1, sample);
@@ -157,6 +168,7 @@ class EdgeDetector {
   struct Thresholds {
     double threshold;
     double floor;
+    std::int64_t quietFrom;
   };
 
   // The rare work of a flip is out of line and exchanges only two doubles
@@ -164,10 +176,11 @@ class EdgeDetector {
   void Flip(State& current, int newPolarity, double sample) {
     if (edgePending) Place(current.position);
     EndHalfWave(current.position, current.polarity);
-    Thresholds const next =
-        Rethreshold(current.firstHalfWave ? current.firstPeak : current.halfWavePeak, newPolarity, current.position);
+    Thresholds const next = Rethreshold(current.firstHalfWave ? current.firstPeak : current.halfWavePeak, newPolarity,
+                                        current.position, current.quietFrom);
     current.threshold = next.threshold;
     current.floor = next.floor;
+    current.quietFrom = next.quietFrom;
     current.halfWavePeak = std::fabs(sample);
     current.polarity = newPolarity;
     current.firstHalfWave = false;
@@ -175,8 +188,11 @@ class EdgeDetector {
     edgePending = true;
   }
   // Updates the envelope with the ended half-wave's peak and notes the
-  // crossing; returns the new threshold and floor.
-  Thresholds Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing);
+  // crossing; returns the new threshold, floor and start of silence.
+  Thresholds Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing, std::int64_t quietFrom);
+  // The tape's level: surveyed, or else the loudest recent envelope.
+  double TapeLevel() const { return tapeLevel > 0.0 ? tapeLevel : loudest; }
+  double SilenceFloor() const { return std::max(tuning.absoluteFloor, tuning.silenceRatio * TapeLevel()); }
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
   void Place(std::int64_t end);
@@ -199,6 +215,8 @@ class EdgeDetector {
   EdgeDetectorTuning tuning;
   int windowHalfWidth;
   double delay;
+  double tapeLevel;
+  std::int64_t quietSamples;
   double thresholdDecayPerSample;
   double loudestDecayPerSample;
   double firstPeakFadePerSample;

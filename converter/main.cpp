@@ -1,4 +1,5 @@
 // csw: converts a WAV recording of a cassette tape into a CSW file.
+#include <cmath>
 #include <exception>
 #include <iostream>
 
@@ -21,6 +22,9 @@ int Run(Converter_ns::CommandLine const& commandLine) {
     return 0;
   }
   ConversionSummary const summary = Convert(std::get<ConversionRequest>(commandLine));
+  if (summary.pickedLowPassHz)
+    std::cout << summary.outputPath << ": low-pass corner " << std::lround(*summary.pickedLowPassHz)
+              << " Hz, picked from the recording\n";
   std::cout << summary.outputPath << ": " << summary.pulses << " pulses from " << summary.samples << " samples at "
             << summary.samplingRate << " Hz\n";
   return 0;

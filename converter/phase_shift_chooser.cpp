@@ -28,9 +28,31 @@ void PhaseShiftChooser::Finish(std::vector<double>& edges) {
   while (undecided < around.size()) edges.push_back(Decide());
 }
 
+bool PhaseShiftChooser::ShiftedAround() const {
+  if (!chosen) return spikes >= options.fewestSpikes && spikes > flats;
+  if (shifted) return !(flats >= options.fewestSpikes && flats > options.margin * spikes);
+  return spikes >= options.fewestSpikes && spikes > options.margin * flats;
+}
+
+bool PhaseShiftChooser::ChangesAt(HalfWave const& wave, bool shiftedAround) {
+  double const pulse = lastSteepest < 0.0 ? 0.0 : wave.steepest - lastSteepest;
+  bool const longPulse = lastSteepest < 0.0 || pulse > options.longPulse * meanPulse;
+  if (lastSteepest >= 0.0 && !longPulse) meanPulse += (pulse - meanPulse) / 16.0;
+  if (meanPulse == 0.0) meanPulse = pulse;
+  lastSteepest = wave.steepest;
+  if (shiftedAround == shifted) {
+    waited = 0;
+    return false;
+  }
+  return longPulse || ++waited > options.longestWait;
+}
+
 double PhaseShiftChooser::Decide() {
   HalfWave const& wave = around[undecided++];
-  bool const shifted = spikes >= options.fewestSpikes && spikes > flats;
+  bool const shiftedAround = ShiftedAround();
+  bool const changes = ChangesAt(wave, shiftedAround);
+  if (!chosen || changes) shifted = shiftedAround;
+  chosen = chosen || spikes >= options.fewestSpikes || flats >= options.fewestSpikes;
   // Switching between the two clocks must not reverse the order of edges.
   double const time = std::max(shifted ? wave.peak : wave.steepest, lastEdge + 1e-9);
   lastEdge = time;

@@ -6,6 +6,13 @@
 // show a climb), so each edge is decided by the half-waves up to
 // `reach` either side of it, and only clear evidence of spikes switches to
 // the peaks: a straight recording keeps its edges exactly.
+//
+// The two clocks differ by up to half a pulse, so the pulse where the clock
+// changes is one that neither clock gives. Hence the choice is held: it
+// changes only when the other shape outnumbers the current one by a margin
+// (a recording with treble loss shows both shapes in about equal numbers),
+// and then waits for a long pulse (a gap between blocks), whose length
+// does not matter, for up to `longestWait` edges.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +27,9 @@ namespace Converter_ns {
 struct PhaseShiftChooserOptions {
   std::size_t reach = 128;  // half-waves looked at on each side of an edge
   int fewestSpikes = 4;     // spikes among them that mean a shift, if more than the flat half-waves
+  double margin = 2.0;      // after the first choice, the other shape must outnumber the current one this much
+  double longPulse = 4.0;   // a pulse this many times the mean recent pulse is long
+  std::size_t longestWait = 64;
 };
 
 class PhaseShiftChooser {
@@ -35,6 +45,10 @@ class PhaseShiftChooser {
   void Add(HalfWave const& wave, std::vector<double>& edges);
   void Count(HalfWave const& wave, int change);
   double Decide();
+  // Whether the half-waves around say the recording is shifted, holding the current choice.
+  bool ShiftedAround() const;
+  // Whether the clock changes at `wave`, given what the half-waves around say.
+  bool ChangesAt(HalfWave const& wave, bool shiftedAround);
 
   PhaseShiftChooserOptions options;
   std::deque<HalfWave> around;  // the undecided half-waves and up to `reach` decided ones before them
@@ -42,6 +56,11 @@ class PhaseShiftChooser {
   int spikes = 0;
   int flats = 0;
   double lastEdge = -1.0;
+  bool chosen = false;   // a clock has been chosen
+  bool shifted = false;  // the one chosen
+  std::size_t waited = 0;
+  double meanPulse = 0.0;
+  double lastSteepest = -1.0;
 };
 
 }  // namespace Converter_ns

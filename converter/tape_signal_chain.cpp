@@ -8,6 +8,7 @@ TapeSignalChain::TapeSignalChain(TapeSignalChainOptions const& options)
       detector({.samplingRate = options.samplingRate,
                 .windowHalfWidth = EdgeDetector::WindowFor(options.samplingRate, options.highFilterHz),
                 .delay = lowPass.DelayInSamples(),
+                .tapeLevel = options.tapeLevel,
                 .tuning = options.tuning}) {}
 
 void TapeSignalChain::Receive(std::span<float const> samples, std::vector<double>& edges) {

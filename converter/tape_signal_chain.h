@@ -15,6 +15,7 @@ struct TapeSignalChainOptions {
   double lowFilterHz;
   double highFilterHz;
   double samplingRate;
+  double tapeLevel = 0.0;  // the recording's surveyed level; 0 when not known
   EdgeDetectorTuning tuning = {};
 };
 

@@ -77,6 +77,39 @@ TEST_F(CommandLineTest, RefusesAnythingButTheExactForm) {
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.wav"});
 }
 
+// Either filter may be left out, the low-pass also given as -FHauto; what
+// is given keeps the order of the full form. A corner csw picks itself is
+// said on standard output.
+TEST_F(CommandLineTest, LeavesOutFiltersAndPicksTheLowPassFromTheRecording) {
+  TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
+  std::string const wav = PathOf("tape.wav");
+  std::string const picked = "Hz, picked from the recording";
+  struct Case {
+    std::vector<std::string> arguments;
+    bool picksTheCorner;
+  };
+  for (auto const& [arguments, picksTheCorner] : std::vector<Case>{{{wav}, true},
+                                                                   {{"-FL600", wav}, true},
+                                                                   {{"-FHauto", wav}, true},
+                                                                   {{"-FL300", "-FHauto", wav}, true},
+                                                                   {{"-FH4000", wav}, false},
+                                                                   {{"-FL600", "-FH4000", wav}, false}}) {
+    auto const run = RunCsw(arguments);
+    EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(arguments) << run.standardError;
+    EXPECT_EQ(run.standardOutput.find(picked) != std::string::npos, picksTheCorner)
+        << ::testing::PrintToString(arguments) << run.standardOutput;
+  }
+  for (auto const& arguments : std::vector<std::vector<std::string>>{{"-FHauto", "-FL600", wav},
+                                                                     {"-FH4000", "-FL600"},
+                                                                     {"-FL600"},
+                                                                     {"-FHautomatic", wav},
+                                                                     {"-FL600", "-FHAUTO", wav}}) {
+    auto const run = RunCsw(arguments);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
+    EXPECT_NE(run.standardError.find("Usage: csw"), std::string::npos) << ::testing::PrintToString(arguments);
+  }
+}
+
 TEST_F(CommandLineTest, AcceptsNegativeAndEngineBoundaryFilterValues) {
   TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
   for (auto const& [low, high] : std::vector<std::pair<std::string, std::string>>{

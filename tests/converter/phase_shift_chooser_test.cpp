@@ -102,6 +102,43 @@ TEST(PhaseShiftChooser, SwitchingClocksNeverReversesTheEdges) {
   EXPECT_EQ(edges.back(), waves.back().peak);
 }
 
+// Treble loss makes straight edges look like spikes about as often as not.
+// A few more spikes than flat half-waves must not move the clock once a
+// straight recording has set it, nor move it back and forth.
+TEST(PhaseShiftChooser, HoldsItsClockWhereBothShapesComeAboutEqually) {
+  std::vector<ConverterTest_ns::Run<Shape>> runs{{Shape::Flat, 300}};
+  for (int i = 0; i < 100; ++i) runs.insert(runs.end(), {{Shape::Spike, 3}, {Shape::Flat, 2}});
+  auto const waves = HalfWaves(runs);
+  auto const edges = Chosen(waves);
+  ASSERT_EQ(edges.size(), waves.size());
+  for (std::size_t i = 0; i < edges.size(); ++i) EXPECT_EQ(edges[i], waves[i].steepest) << "edge " << i;
+}
+
+// A change of clock waits for a long pulse, which takes up the difference
+// between the clocks, so that every other pulse is one that one clock or
+// the other gives.
+TEST(PhaseShiftChooser, ChangesItsClockAtALongPulse) {
+  auto waves = HalfWaves({{Shape::Flat, 300}, {Shape::Spike, 300}});
+  for (std::size_t i = 0; i < waves.size(); ++i) {
+    double const gap = 3000.0 * static_cast<double>((i >= 330) + (i >= 400));
+    waves[i].steepest += gap;
+    waves[i].peak += gap;
+  }
+  auto const edges = Chosen(waves);
+  ASSERT_EQ(edges.size(), waves.size());
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    double const pulse = edges[i] - edges[i - 1];
+    bool const byOneClock =
+        pulse == waves[i].steepest - waves[i - 1].steepest || pulse == waves[i].peak - waves[i - 1].peak;
+    EXPECT_TRUE(byOneClock || pulse > 3000.0) << "pulse " << i << " of " << pulse;
+  }
+  // Not at the first gap, before the spikes outnumber the flat half-waves
+  // around, but at the second.
+  EXPECT_EQ(edges[330], waves[330].steepest);
+  EXPECT_EQ(edges[399], waves[399].steepest);
+  EXPECT_EQ(edges[400], waves[400].peak);
+}
+
 // A tone burst of 1 kHz pulses between silences, through the filters and
 // the detector as the program runs them, and the chooser's edges for it.
 struct Burst {

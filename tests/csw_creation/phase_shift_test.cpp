@@ -110,6 +110,15 @@ TEST(PhaseShiftRemover, SplitsFlatRunsAndKeepsShelves) {
   for (auto const& c : cases) EXPECT_EQ(Rewritten(c.in), c.out) << c.name;
 }
 
+TEST(PhaseShiftRemover, RippleOnASlopeDoesNotSplitItsHalfWave) {
+  // A full swing sets the hysteresis; the bump of 4 on the next fall is
+  // ripple, so the fall is written as one falling half-wave (the 24 as 125,
+  // not as -125, which would split the half-wave and flip its sign).
+  std::vector<int> const in{-100, 0, 100, 60, 20, 24, -20, -60, -100, 0, 100};
+  std::vector<int> const out{78, -127, -78, 112, 125, 125, 125, 112, 78, -127, -78};
+  EXPECT_EQ(Rewritten(in), out);
+}
+
 TEST(PhaseShiftRemover, ReportsEachWholePercentOnce) {
   std::vector<int> samples;
   for (int n = 0; n < 4410; ++n) samples.push_back((n / 20) % 2 == 0 ? 60 + n % 20 : -60 - n % 20);

@@ -25,9 +25,10 @@ DecoderTests_ns::Pulses OpenTheCSWFile(std::string const& wavPath, std::string& 
 
 DecoderTests_ns::Pulses ConvertAndOpen(std::string const& wavPath, std::string const& filters, std::string& failure) {
   std::istringstream split(filters);
-  std::string low, high;
-  split >> low >> high;
-  auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, {low, high, wavPath});
+  std::vector<std::string> arguments;
+  for (std::string word; split >> word;) arguments.push_back(word);
+  arguments.push_back(wavPath);
+  auto const run = TestSupport_ns::RunProgram(CSW_PROGRAM, arguments);
   if (run.exitCode != 0) {
     failure = "csw: " + run.standardError;
     return {};

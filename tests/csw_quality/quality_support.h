@@ -12,7 +12,8 @@ namespace CswQualityTest_ns {
 using DecoderTests_ns::Decoded;
 using DecoderTests_ns::Decoder;
 
-// Converts the WAV file with csw and opens the CSW file through the
+// Converts the WAV file with csw (given the filter options in `filters`,
+// separated by spaces) and opens the CSW file through the
 // engine; returns its pulses as the engine read them (empty on failure,
 // with the reason in `failure`).
 DecoderTests_ns::Pulses ConvertAndOpen(std::string const& wavPath, std::string const& filters, std::string& failure);

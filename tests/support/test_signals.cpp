@@ -147,4 +147,76 @@ std::vector<double> WithLevelDrift(std::vector<double> const& signal, double sam
   return out;
 }
 
+double SpeedWobble::SourceAt(double recording) const {
+  // The speed's integral over time; both sines start at zero, so the two
+  // clocks agree at the start.
+  double const seconds = recording / samplingRate;
+  auto const drift = [&](double depth, double hz) {
+    return depth * samplingRate / (2.0 * std::numbers::pi * hz) *
+           (1.0 - std::cos(2.0 * std::numbers::pi * hz * seconds));
+  };
+  return recording + drift(wowDepth, wowHz) + drift(flutterDepth, flutterHz);
+}
+
+double SpeedWobble::RecordingAt(double source) const {
+  // The drift changes by at most a few percent per sample, so the
+  // fixed-point iteration converges in a few steps.
+  double recording = source;
+  for (int i = 0; i < 20; ++i) recording -= SourceAt(recording) - source;
+  return recording;
+}
+
+std::vector<double> Wobbled(std::vector<double> const& signal, SpeedWobble const& wobble) {
+  std::vector<double> out;
+  if (signal.size() < 2) return signal;
+  double const last = static_cast<double>(signal.size() - 1);
+  for (double i = 0.0;; i += 1.0) {
+    double const at = wobble.SourceAt(i);
+    if (at > last) break;
+    auto const before = static_cast<std::size_t>(at);
+    std::size_t const after = std::min(before + 1, signal.size() - 1);
+    double const fraction = at - static_cast<double>(before);
+    out.push_back(signal[before] * (1.0 - fraction) + signal[after] * fraction);
+  }
+  return out;
+}
+
+std::vector<double> WithDips(std::vector<double> const& signal, double samplingRate, std::vector<Dip> const& dips) {
+  std::vector<double> out(signal);
+  double const ramp = 0.0001 * samplingRate;
+  for (Dip const& dip : dips) {
+    double const end = dip.start + dip.milliseconds / 1000.0 * samplingRate;
+    double const gain = std::pow(10.0, dip.decibels / 20.0);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      double const at = static_cast<double>(i);
+      double const inside = std::clamp(std::min(at - dip.start, end - at) / ramp, 0.0, 1.0);
+      out[i] *= 1.0 - inside * (1.0 - gain);
+    }
+  }
+  return out;
+}
+
+std::vector<double> Clipped(std::vector<double> const& signal, double level) {
+  std::vector<double> out(signal);
+  for (double& sample : out) sample = std::clamp(sample, -level, level);
+  return out;
+}
+
+std::vector<double> WithOffset(std::vector<double> const& signal, double offset) {
+  std::vector<double> out(signal);
+  for (double& sample : out) sample += offset;
+  return out;
+}
+
+std::vector<double> Hiss(std::size_t samples, double fromDb, double toDb, std::uint32_t seed) {
+  std::mt19937 generator(seed);
+  std::normal_distribution<double> noise(0.0, 1.0);
+  std::vector<double> out(samples);
+  for (std::size_t i = 0; i < samples; ++i) {
+    double const share = samples > 1 ? static_cast<double>(i) / static_cast<double>(samples - 1) : 0.0;
+    out[i] = std::pow(10.0, (fromDb + share * (toDb - fromDb)) / 20.0) * noise(generator);
+  }
+  return out;
+}
+
 }  // namespace TestSupport_ns

@@ -35,4 +35,38 @@ std::vector<double> WithHum(std::vector<double> const& signal, double samplingRa
 std::vector<double> WithLevelDrift(std::vector<double> const& signal, double samplingRate, double periodSeconds,
                                    double depth);
 
+// A tape transport whose speed wavers: a slow wow and a fast flutter, each
+// a sine of the given depth (0.015: 1.5 %). Sample i of the recording holds
+// the signal's sample SourceAt(i); RecordingAt is its inverse.
+struct SpeedWobble {
+  double samplingRate;
+  double wowDepth = 0.015, wowHz = 0.5;
+  double flutterDepth = 0.005, flutterHz = 8.0;
+
+  double SourceAt(double recording) const;
+  double RecordingAt(double source) const;
+};
+
+std::vector<double> Wobbled(std::vector<double> const& signal, SpeedWobble const& wobble);
+
+// A short loss of level, as where oxide has shed: from sample `start` for
+// `milliseconds`, `decibels` down (negative), with edges of a tenth of a
+// millisecond.
+struct Dip {
+  double start;
+  double milliseconds;
+  double decibels;
+};
+
+std::vector<double> WithDips(std::vector<double> const& signal, double samplingRate, std::vector<Dip> const& dips);
+
+// Every sample limited to -level .. level, as an overdriven input does.
+std::vector<double> Clipped(std::vector<double> const& signal, double level);
+
+std::vector<double> WithOffset(std::vector<double> const& signal, double offset);
+
+// Noise of an empty stretch of tape, its RMS moving evenly from `fromDb`
+// to `toDb` against full scale 1 (a hiss that swells and fades).
+std::vector<double> Hiss(std::size_t samples, double fromDb, double toDb, std::uint32_t seed = 2);
+
 }  // namespace TestSupport_ns

@@ -28,6 +28,14 @@ void WritePhaseShiftedSample<SampleDirectionFallingValue>(int sample, SoundDevic
 
 }  // namespace Private_ns
 
+namespace Private_ns {
+
+constexpr double hysteresisShare = 0.25;  // of the recent swings
+constexpr double swingAttack = 0.5;       // step towards a larger swing
+constexpr double swingRelease = 0.1;      // step towards a smaller one
+
+}  // namespace Private_ns
+
 PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& samples,
                                      SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction,
                                      Checkpoint const& checkpoint)
@@ -35,11 +43,13 @@ PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInt
       size(shiftSize),
       progress(std::move(progressFunction)),
       numberOfSamples(samples.NumberOfSamples()) {
-  // Starting from the largest value makes the first part a falling one.
+  // Starting from the largest value, just before the first sample, makes
+  // the first part a falling one.
   current = file.SampleValueMaximum();
   while (!endOfSamples) {
-    ReadToTheEndOfTheFallingPart();
-    if (!endOfSamples) ReadToTheEndOfTheRisingPart();
+    PartEnd const falling = EndOfPart(-1, {current, next - 1, next});
+    fallingEnd = falling.cut;
+    risingEnd = endOfSamples ? numberOfSamples : EndOfPart(1, falling.turn).cut;
     WriteHalfWaves();
     ReportProgress();
     if (checkpoint) checkpoint();
@@ -48,65 +58,49 @@ PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInt
 }
 
 void PhaseShiftRemover::ReadSample() {
-  previous = current;
   current = file.GetNextSample();
   if (file.Finished()) StreamConvenience_ns::Private_ns::ReadErrorNR();
   ++next;
 }
 
-std::int64_t PhaseShiftRemover::MiddleOfFlatRun(int continuing) {
-  std::int64_t const runStart = next - 2;
+double PhaseShiftRemover::Hysteresis() const { return Private_ns::hysteresisShare * swing; }
+
+PhaseShiftRemover::PartEnd PhaseShiftRemover::EndOfPart(int direction, Run extreme) {
+  Run turn = extreme;
+  bool turned = false;
   while (next < numberOfSamples) {
     ReadSample();
-    if (previous != current) break;
+    std::int64_t const at = next - 1;
+    long long const sample = current;
+    if (direction * (sample - extreme.value) > 0) {
+      extreme = {sample, at, at + 1};
+      turned = false;
+      continue;
+    }
+    if (sample == extreme.value && extreme.end == at) {
+      ++extreme.end;
+      continue;
+    }
+    if (!turned || direction * (turn.value - sample) > 0) turn = {sample, at, at + 1};
+    else if (sample == turn.value && turn.end == at) ++turn.end;
+    turned = true;
+    if (static_cast<double>(direction * (extreme.value - sample)) > Hysteresis()) return Confirmed(extreme, turn);
   }
-  bool const reachedTheEnd = previous == current;
-  // By the direction alone: the difference of two 32-bit samples can overflow an int.
-  if (!reachedTheEnd && (current > previous ? 1 : -1) * continuing > 0) return -1;  // a shelf
-  std::int64_t const afterRun = reachedTheEnd ? numberOfSamples : next - 1;
-  if (reachedTheEnd) endOfSamples = true;
-  return runStart + Private_ns::HalfTheLengthRoundedUp(afterRun - runStart);
+  // At the end a turn counts however small; a flat run that reaches the end
+  // is cut in its middle, as anywhere else.
+  endOfSamples = true;
+  if (turned || extreme.end == numberOfSamples) return Confirmed(extreme, turn);
+  return {numberOfSamples, turn};
 }
 
-void PhaseShiftRemover::ReadToTheEndOfTheFallingPart() {
-  for (;;) {
-    if (next == numberOfSamples) {
-      fallingEnd = risingEnd = numberOfSamples;
-      endOfSamples = true;
-      return;
-    }
-    ReadSample();
-    if (previous > current) continue;
-    if (previous < current) {
-      fallingEnd = next - 1;
-      return;
-    }
-    std::int64_t const middle = MiddleOfFlatRun(-1);
-    if (middle < 0) continue;
-    fallingEnd = middle;
-    if (endOfSamples) risingEnd = numberOfSamples;
-    return;
+PhaseShiftRemover::PartEnd PhaseShiftRemover::Confirmed(Run const& extreme, Run const& turn) {
+  if (anyExtremum) {
+    double const distance = std::fabs(static_cast<double>(extreme.value - lastExtremum));
+    swing += (distance > swing ? Private_ns::swingAttack : Private_ns::swingRelease) * (distance - swing);
   }
-}
-
-void PhaseShiftRemover::ReadToTheEndOfTheRisingPart() {
-  for (;;) {
-    if (next == numberOfSamples) {
-      risingEnd = numberOfSamples;
-      endOfSamples = true;
-      return;
-    }
-    ReadSample();
-    if (previous < current) continue;
-    if (previous > current) {
-      risingEnd = next - 1;
-      return;
-    }
-    std::int64_t const middle = MiddleOfFlatRun(1);
-    if (middle < 0) continue;
-    risingEnd = middle;
-    return;
-  }
+  anyExtremum = true;
+  lastExtremum = extreme.value;
+  return {extreme.start + Private_ns::HalfTheLengthRoundedUp(extreme.end - extreme.start), turn};
 }
 
 void PhaseShiftRemover::SeekToSample(std::int64_t index) {

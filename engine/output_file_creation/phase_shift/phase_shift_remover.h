@@ -1,6 +1,12 @@
 // Rewrites every sample of a WAV file moved back along its wave by a fixed
 // phase: the signal is cut at its minima and maxima into falling and rising
 // half-waves, and each sample is written shifted for its direction.
+//
+// An extremum counts only once the signal has turned back from it by more
+// than a share of the recent swings between extrema, so ripple and hiss on
+// a slope do not split a half-wave (each split flips the sign of what is
+// written). A clean recording turns back far more than that at every
+// extremum, so it is cut where it always was.
 #pragma once
 
 #include <cstdint>
@@ -36,12 +42,23 @@ class PhaseShiftRemover {
                     ProgressFunction progress, Checkpoint const& checkpoint = {});
 
  private:
+  // An extremum: its value and the samples [start, end) that hold it in a row.
+  struct Run {
+    long long value;
+    std::int64_t start;
+    std::int64_t end;
+  };
+  struct PartEnd {
+    std::int64_t cut;  // where the next part starts: within a flat extremum, its middle
+    Run turn;          // the farthest sample the other way since the extremum
+  };
+
   void ReadSample();
-  void ReadToTheEndOfTheFallingPart();
-  void ReadToTheEndOfTheRisingPart();
-  // Reads a flat run that began at the previous sample; returns its middle,
-  // or -1 when the run ended by moving on in the same direction.
-  std::int64_t MiddleOfFlatRun(int continuing);
+  // Reads on until the part that moves in `direction` (-1 falling, +1
+  // rising) from `extreme` has turned back by more than the hysteresis.
+  PartEnd EndOfPart(int direction, Run extreme);
+  PartEnd Confirmed(Run const& extreme, Run const& turn);
+  double Hysteresis() const;
   void WriteHalfWaves();
   void ReportProgress();
   void SeekToSample(std::int64_t index);
@@ -54,7 +71,10 @@ class PhaseShiftRemover {
   std::int64_t numberOfSamples;
   std::int64_t next = 0;  // index of the next sample to read
   std::int64_t segmentStart = 0, fallingEnd = 0, risingEnd = 0;
-  int previous = 0, current = 0;
+  int current = 0;
+  double swing = 0.0;  // the recent swings between extrema
+  long long lastExtremum = 0;
+  bool anyExtremum = false;
   double progressCounter = 0.0;
   bool endOfSamples = false;
 };

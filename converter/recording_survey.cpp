@@ -1,0 +1,148 @@
+#include "recording_survey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace Converter_ns {
+
+namespace Private_ns {
+
+constexpr double windowSeconds = 0.005;
+constexpr double loudestSeconds = 0.1;
+constexpr double hysteresisShare = 0.3;  // of the last window's peak
+constexpr double nearTheTapeDb = 6.0;    // half-waves this far below the tape's level still count
+// The shortest half-waves: the fastest waves that are more than a stray few,
+// even where a long leader tone outnumbers them by far.
+constexpr double shortestShare = 0.005;
+constexpr std::uint64_t shortestCount = 8;
+constexpr double cornerPerFundamental = 1.7;
+constexpr double lowestCorner = 2000.0;
+constexpr double highestCorner = 12000.0;
+constexpr double highestCornerShare = 0.45;  // of the sampling rate
+constexpr double cornerWithoutTape = 4000.0;
+
+}  // namespace Private_ns
+
+using namespace Private_ns;
+
+RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
+    : windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
+      loudestWindows(loudestSeconds / windowSeconds) {}
+
+int RecordingSurvey::LevelBin(double level) {
+  if (level <= 0.0) return levelBins - 1;
+  return std::clamp(static_cast<int>(-20.0 * std::log10(level) / levelBinDb), 0, levelBins - 1);
+}
+
+void RecordingSurvey::Receive(std::span<float const> samples) {
+  while (!samples.empty()) {
+    std::size_t const count = std::min(samples.size(), static_cast<std::size_t>(windowSamples - inWindow));
+    std::span<float const> const part = samples.first(count);
+    // Plain minimum and maximum, which the compiler can do several samples at a time.
+    float lowest = part.front(), highest = part.front();
+    for (float const sample : part) {
+      lowest = std::min(lowest, sample);
+      highest = std::max(highest, sample);
+    }
+    windowLowest = std::min(windowLowest, static_cast<double>(lowest));
+    windowHighest = std::max(windowHighest, static_cast<double>(highest));
+    if (Measured(windows)) MeasureHalfWaves(part);
+    inWindow += static_cast<int>(count);
+    samples = samples.subspan(count);
+    if (inWindow == windowSamples) EndWindow();
+  }
+}
+
+void RecordingSurvey::MeasureHalfWaves(std::span<float const> part) {
+  // Levels are measured from the middle of the window before, which takes
+  // out an offset and hum as a high-pass would, without a filter's
+  // per-sample chain of dependent steps.
+  for (float const input : part) {
+    double const sample = input - centre;
+    ++halfWaveLength;
+    if (polarity >= 0 && sample < -hysteresis) {
+      EndHalfWave();
+      polarity = -1;
+    } else if (polarity <= 0 && sample > hysteresis) {
+      EndHalfWave();
+      polarity = 1;
+    }
+    halfWavePeak = std::max(halfWavePeak, std::fabs(sample));
+  }
+}
+
+void RecordingSurvey::EndWindow() {
+  double const peak = 0.5 * (windowHighest - windowLowest);
+  ++windowLevels[static_cast<std::size_t>(LevelBin(peak))];
+  centre = 0.5 * (windowHighest + windowLowest);
+  hysteresis = hysteresisShare * peak;
+  // A half-wave that runs out of a measured window is not measured.
+  ++windows;
+  if (Measured(windows) && !Measured(windows - 1)) polarity = 0;
+  windowHighest = -std::numeric_limits<double>::infinity();
+  windowLowest = std::numeric_limits<double>::infinity();
+  inWindow = 0;
+}
+
+int RecordingSurvey::PeakClass(double peak) {
+  // By the binary exponent and the mantissa's half, which cost no
+  // logarithm: classes of 3 dB.
+  if (peak <= 0.0) return peakClasses - 1;
+  int exponent = 0;
+  double const mantissa = std::frexp(peak, &exponent);
+  return std::clamp(-2 * exponent + (mantissa < std::numbers::sqrt2 / 2.0 ? 1 : 0), 0, peakClasses - 1);
+}
+
+void RecordingSurvey::EndHalfWave() {
+  // The first flip ends no half-wave; nor does one too long to be data.
+  if (polarity != 0 && halfWaveLength < lengthBins)
+    ++halfWaves[static_cast<std::size_t>(PeakClass(halfWavePeak))][static_cast<std::size_t>(halfWaveLength)];
+  halfWaveLength = 0;
+  halfWavePeak = 0.0;
+}
+
+SurveyResult RecordingSurvey::Finish() const {
+  SurveyResult result;
+  // The last bin holds silence and everything quieter than the bins reach.
+  std::uint64_t windows = 0;
+  int bin = 0;
+  for (; bin < levelBins - 1; ++bin) {
+    windows += windowLevels[static_cast<std::size_t>(bin)];
+    if (static_cast<double>(windows) >= loudestWindows) break;
+  }
+  if (windows == 0) return {};
+  result.tapeLevel = std::pow(10.0, -levelBinDb * (bin + 1) / 20.0);
+
+  std::array<std::uint64_t, lengthBins> lengths{};
+  std::uint64_t counted = 0;
+  int const quietestClass = PeakClass(result.tapeLevel * std::pow(10.0, -nearTheTapeDb / 20.0));
+  for (int peakClass = 0; peakClass <= quietestClass; ++peakClass)
+    for (std::size_t length = 0; length < lengthBins; ++length) {
+      lengths[length] += halfWaves[static_cast<std::size_t>(peakClass)][length];
+      counted += halfWaves[static_cast<std::size_t>(peakClass)][length];
+    }
+  std::uint64_t below = 0;
+  for (std::size_t length = 1; length < lengthBins && counted > 0; ++length) {
+    below += lengths[length];
+    if (below >= shortestCount && static_cast<double>(below) >= shortestShare * static_cast<double>(counted)) {
+      // Lengths are whole samples: the mean with the next length tells
+      // where between them the half-waves lie.
+      double const here = static_cast<double>(lengths[length]);
+      double const next = length + 1 < lengthBins ? static_cast<double>(lengths[length + 1]) : 0.0;
+      result.shortestHalfWave = static_cast<double>(length) + next / (here + next);
+      break;
+    }
+  }
+  return result;
+}
+
+double RecordingSurvey::LowPassCornerFor(SurveyResult const& survey, double samplingRate) {
+  double const highest = std::min(highestCorner, highestCornerShare * samplingRate);
+  if (survey.shortestHalfWave <= 0.0) return std::min(cornerWithoutTape, highest);
+  double const fundamental = samplingRate / (2.0 * survey.shortestHalfWave);
+  return std::clamp(cornerPerFundamental * fundamental, std::min(lowestCorner, highest), highest);
+}
+
+}  // namespace Converter_ns
