@@ -38,8 +38,9 @@ struct PulseColourSetter::State {
   HostInterface_ns::HostInterface& host;
 
   void DecodeAcorn(PulseIterRange const& range, AcornVariant const& variant) const {
-    AcornCassette const decoder(AcornCassetteConfiguration(tape, host, range, variant.computer, variant.parity,
-                                                           variant.stopBit, variant.format));
+    AcornCassette(AcornCassetteConfiguration(tape, host, range, variant.computer, variant.parity, variant.stopBit,
+                                             variant.format))
+        .SendColours();
   }
 
   void ColourRange(PulseIterRange const& range, Colour colour) const {
@@ -79,13 +80,13 @@ void PulseColourSetter::CouplePulsesEnterprise(PulseIterRange const& range) cons
   SpectrumCassette(state->tape, state->host, range).CouplePulses0To7();
 }
 void PulseColourSetter::CouplePulsesZX81(PulseIterRange const& range) const {
-  ZX81Cassette const decoder(state->tape, state->host, range);
+  ZX81Cassette(state->tape, state->host, range).SendColours();
 }
 void PulseColourSetter::CouplePulsesCommodore64(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, state->host, range, Computer::Commodore64);
+  CommodoreCassette(state->tape, state->host, range, Computer::Commodore64).SendColours();
 }
 void PulseColourSetter::CouplePulsesCommodorePlus4(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, state->host, range, Computer::CommodorePlus4);
+  CommodoreCassette(state->tape, state->host, range, Computer::CommodorePlus4).SendColours();
 }
 void PulseColourSetter::CouplePulsesKCS(PulseIterRange const& range) const { state->DecodeAcorn(range, KCS); }
 void PulseColourSetter::CouplePulsesBBC1200(PulseIterRange const& range) const { state->DecodeAcorn(range, BBC1200); }

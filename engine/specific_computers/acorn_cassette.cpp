@@ -20,6 +20,7 @@ struct AcornCassette::State {
   PulsesAnalysis_ns::WaveQuerier waveQuerier;
   WaveCursor cursor;
   DecodedRuns runs;
+  DecodedBytes bytes{BitOrder::Bit0First};
   long long t;  // waves in a 0 bit
 
   explicit State(AcornCassetteConfiguration const& configuration)
@@ -57,7 +58,6 @@ void AcornCassette::State::Decode() {
     int ones = 0;
     if (!(StartBit() && DataBits(ones) && ParityBit(ones) && StopBits() && AtomExtraWave())) cursor.MoveToEnd();
   }
-  runs.Send();
 }
 
 bool AcornCassette::State::StartBit() {
@@ -78,6 +78,7 @@ bool AcornCassette::State::DataBits(int& ones) {
       waves = 2 * t;
       ++ones;
     }
+    bytes.AddBit(waves != t);
     Take(colour, waves);
     if (bit == 7) break;
     colour = NextColour0To7(colour);
@@ -120,6 +121,8 @@ AcornCassette::AcornCassette(AcornCassetteConfiguration const& configuration)
   state->Decode();
 }
 AcornCassette::~AcornCassette() = default;
+void AcornCassette::SendColours() { state->runs.Send(); }
+DecodedBytes const& AcornCassette::Bytes() const noexcept { return state->bytes; }
 AcornCassette::AcornCassette(AcornCassette&&) noexcept = default;
 AcornCassette& AcornCassette::operator=(AcornCassette&&) noexcept = default;
 

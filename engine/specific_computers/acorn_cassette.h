@@ -9,6 +9,7 @@
 
 #include "host_interface/host_interface.h"
 #include "specific_computers/computer.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
@@ -41,13 +42,17 @@ class AcornCassetteConfiguration {
 
 class AcornCassette {
  public:
-  // Decodes the range and sends its colours, or raises and sends nothing.
+  // Decodes the range, keeping its colours and bytes, or raises.
   explicit AcornCassette(AcornCassetteConfiguration const& configuration);
   ~AcornCassette();
   AcornCassette(AcornCassette&&) noexcept;
   AcornCassette& operator=(AcornCassette&&) noexcept;
   AcornCassette(AcornCassette const&) = delete;
   AcornCassette& operator=(AcornCassette const&) = delete;
+
+  // The colours of the decoding, in one host call.
+  void SendColours();
+  DecodedBytes const& Bytes() const noexcept;
 
  private:
   struct State;

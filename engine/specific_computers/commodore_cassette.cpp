@@ -38,6 +38,7 @@ struct CommodoreCassette::State {
   Computer computer;
   Private_ns::WaveCursor cursor;
   Private_ns::DecodedRuns runs;
+  DecodedBytes bytes{BitOrder::Bit0First};
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
         TapeInformation_ns::PulseIterRange const& range, Computer computer)
@@ -78,7 +79,6 @@ void CommodoreCassette::State::Decode() {
     int ones = 0;
     if (!(Mark() && DataBits(ones) && Parity(ones))) cursor.MoveToEnd();
   }
-  runs.Send();
 }
 
 bool CommodoreCassette::State::Mark() {
@@ -97,10 +97,12 @@ bool CommodoreCassette::State::DataBits(int& ones) {
   BitColour colour = Bit0Colour;
   for (int bit = 0; bit < 8; ++bit) {
     if (cursor.Remaining() < 2) return false;
-    if (!NextPairIs(ZeroBit)) {
+    bool const one = !NextPairIs(ZeroBit);
+    if (one) {
       if (!NextPairIs(OneBit)) Private_ns::DataBitUnreadableNR();
       ++ones;
     }
+    bytes.AddBit(one);
     Take(colour);
     if (bit < 7) colour = NextColour0To7(colour);
   }
@@ -122,6 +124,8 @@ CommodoreCassette::CommodoreCassette(TapeInformation_ns::TapeInformation const& 
   state->Decode();
 }
 CommodoreCassette::~CommodoreCassette() = default;
+void CommodoreCassette::SendColours() { state->runs.Send(); }
+DecodedBytes const& CommodoreCassette::Bytes() const noexcept { return state->bytes; }
 CommodoreCassette::CommodoreCassette(CommodoreCassette&&) noexcept = default;
 CommodoreCassette& CommodoreCassette::operator=(CommodoreCassette&&) noexcept = default;
 

@@ -41,17 +41,17 @@ class DecodedRuns {
  public:
   DecodedRuns(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
               TapeInformation_ns::PulseIterRange const& range)
-      : host(host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
+      : host(&host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   void Reserve(unsigned long long runs) { container.Reserve(runs); }
   void Add(int colour, long long waves) { container.PushBack({colour, 2 * waves}); }
   void Send() {
-    container.SendToGUIStartingAtAPoint(host, firstPoint);
+    container.SendToGUIStartingAtAPoint(*host, firstPoint);
     container.Clear();
   }
 
  private:
-  HostInterface_ns::HostInterface& host;
+  HostInterface_ns::HostInterface* host;
   long long firstPoint;
   PulseColour_ns::ColourRunContainer container;
 };
