@@ -104,7 +104,12 @@
   X(double, TimeQuerierDurationBeforePoint, (int64_t point), (point), TAPROCORE_NOEXCEPT)                              \
   X(SecondsAndSamples, TimeQuerierDurationInSecondsAndSamples, (const PulseRange* range), (range), TAPROCORE_NOEXCEPT) \
   /* The sample number is 64-bit: a TAP file counts clock cycles, which pass 2^31 after about 36 minutes. */           \
-  X(int64_t, TimeQuerierFindPointAtSample, (int64_t sample), (sample), TAPROCORE_NOEXCEPT)
+  X(int64_t, TimeQuerierFindPointAtSample, (int64_t sample), (sample), TAPROCORE_NOEXCEPT)                             \
+  /* Block finder: the blocks of a range (progress: UIStepProgressBar), then colouring them or writing them to */      \
+  /* the open TZX file. */                                                                                             \
+  X(BlockFinderResult, BlockFinderFindBlocks, (const PulseRange* range), (range), TAPROCORE_MAY_FAIL)                  \
+  X(const char*, BlockFinderColourFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)                                         \
+  X(const char*, TZXFileCreatorWriteFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)
 
 #define TAPROCORE_FOR_EACH_EXPORT(X)   \
   TAPROCORE_FOR_EACH_BINDING_EXPORT(X) \

@@ -2,6 +2,7 @@
 // kept until the library is unloaded.
 #pragma once
 
+#include "exports/found_block_records.h"
 #include "exports/imports_handler.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "tape_information/tape_information.h"
@@ -13,6 +14,7 @@ struct EngineObjects {
   ImportsForMP_ns::ImportsHandlerForMP importsHandlerForMP;
   TapeInformation_ns::TapeInformation tapeInformation{importsHandlerForMP};
   OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation, importsHandlerForMP};
+  FoundBlockRecords foundBlocks;  // the last search; emptied when a tape is opened
 };
 
 EngineObjects& AccessEngineObjects();

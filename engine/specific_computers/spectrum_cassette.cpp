@@ -40,6 +40,11 @@ struct SpectrumCassette::State {
   PulsesAnalysis_ns::WaveQuerier waveQuerier;
   Private_ns::DecodedRuns runs{tape, host, range};
   DecodedBytes bytes{BitOrder::Bit7First};
+  PulsesAnalysis_ns::MeanBinaryWavelengths means;
+
+  State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
+        TapeInformation_ns::PulseIterRange const& range)
+      : tape(tape), host(host), range(range), meanFinder(tape, host), waveQuerier(tape) {}
 
   void Decode(BitOrder order);
 };
@@ -49,8 +54,8 @@ void SpectrumCassette::State::Decode(BitOrder order) {
   PulseColour_ns::SingleWaveEncodingColourer colourer(
       bit7First ? PulseColour_ns::Bit7Colour : PulseColour_ns::Bit0Colour,
       bit7First ? &PulseColour_ns::NextColour7To0 : &PulseColour_ns::NextColour0To7);
-  auto const means = meanFinder.FindMeanBinaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no,
-                                                          PulsesAnalysis_ns::ShouldSetBaudRate::no);
+  means = meanFinder.FindMeanBinaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no,
+                                               PulsesAnalysis_ns::ShouldSetBaudRate::no);
   waveQuerier.SetMeanShortAndLongWaveSpans(means.ShortWave().Samples(), means.LongWave().Samples());
   Private_ns::WaveCursor cursor(range);
   Private_ns::DecodedRuns decodedRuns(tape, host, range);
@@ -70,8 +75,7 @@ void SpectrumCassette::State::Decode(BitOrder order) {
 SpectrumCassette::SpectrumCassette(TapeInformation_ns::TapeInformation const& tape,
                                    HostInterface_ns::HostInterface& host,
                                    TapeInformation_ns::PulseIterRange const& range)
-    : state(std::make_unique<State>(State{tape, host, range, PulsesAnalysis_ns::MeanValuesFinder(tape, host),
-                                          PulsesAnalysis_ns::WaveQuerier(tape)})) {}
+    : state(std::make_unique<State>(tape, host, range)) {}
 SpectrumCassette::~SpectrumCassette() = default;
 SpectrumCassette::SpectrumCassette(SpectrumCassette&&) noexcept = default;
 SpectrumCassette& SpectrumCassette::operator=(SpectrumCassette&&) noexcept = default;
@@ -79,6 +83,7 @@ SpectrumCassette& SpectrumCassette::operator=(SpectrumCassette&&) noexcept = def
 void SpectrumCassette::Decode(BitOrder order) { state->Decode(order); }
 void SpectrumCassette::SendColours() { state->runs.Send(); }
 DecodedBytes const& SpectrumCassette::Bytes() const noexcept { return state->bytes; }
+PulsesAnalysis_ns::MeanBinaryWavelengths const& SpectrumCassette::Means() const noexcept { return state->means; }
 
 void SpectrumCassette::CouplePulses7To0() {
   Decode(BitOrder::Bit7First);

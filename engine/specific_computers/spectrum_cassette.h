@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "pulses_analysis/mean_wavelength_info.h"
 #include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
@@ -27,6 +28,8 @@ class SpectrumCassette {
   // The colours of the last decoding, in one host call.
   void SendColours();
   DecodedBytes const& Bytes() const noexcept;
+  // The short and long waves the last decoding measured and judged by.
+  PulsesAnalysis_ns::MeanBinaryWavelengths const& Means() const noexcept;
 
   // Colours the range's waves bit 7 first, or bit 0 first, in one host call.
   void CouplePulses7To0();

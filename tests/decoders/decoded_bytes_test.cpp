@@ -21,7 +21,6 @@ using namespace SpecificComputers_ns;
 using TapeInformation_ns::PulseIterRange;
 using TapeInformation_ns::TapeInformation;
 
-
 using Reader = std::function<DecodedBytes(TapeInformation const&, FakeHost_ns::FakeHost&, PulseIterRange const&)>;
 
 struct Family {
@@ -52,7 +51,8 @@ auto KCS(KCSFormat format) {
 }
 
 Family const Families[] = {
-    {"Spectrum", [](Bytes const& data) { return EncodeSpectrumBlock(data, 44100); }, SingleWave(SpecificComputers_ns::BitOrder::Bit7First)},
+    {"Spectrum", [](Bytes const& data) { return EncodeSpectrumBlock(data, 44100); },
+     SingleWave(SpecificComputers_ns::BitOrder::Bit7First)},
     {"Enterprise", [](Bytes const& data) { return EncodeLeastSignificantFirstBlock(data, 44100); },
      SingleWave(SpecificComputers_ns::BitOrder::Bit0First)},
     {"ZX81", [](Bytes const& data) { return EncodeZX81Bytes(data, 44100); },
@@ -117,7 +117,8 @@ struct PartialByteCase {
 class PartialLastByte : public DecodedBytesOf {};
 
 TEST_F(PartialLastByte, KeepsItsBitsOnTheSideSentFirst) {
-  for (auto const& [order, lastByte] : {PartialByteCase{SpecificComputers_ns::BitOrder::Bit7First, 0xA8}, {SpecificComputers_ns::BitOrder::Bit0First, 0x15}}) {
+  for (auto const& [order, lastByte] : {PartialByteCase{SpecificComputers_ns::BitOrder::Bit7First, 0xA8},
+                                        {SpecificComputers_ns::BitOrder::Bit0First, 0x15}}) {
     EncodedTape const encoded = EncodeSpectrumBlock({0x3C, 0xAD}, 44100);  // 0xAD: 1010 1101
     Segment const fiveBitsShort{encoded.data.start, encoded.data.end - 2 * 3};
     SpectrumCassette decoder(tape, host, Open(encoded, fiveBitsShort));

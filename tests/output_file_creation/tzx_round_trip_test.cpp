@@ -115,14 +115,7 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
     std::string const tap = directory.File("back.tap");
     auto const run = TestSupport_ns::RunProgram(TAPECONV_PROGRAM, {path, tap});
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
-    Bytes const bytes = TapeGenerator_ns::ReadFile(tap);
-    std::vector<Bytes> blocks;
-    for (std::size_t at = 0; at + 2 <= bytes.size();) {
-      std::size_t const length = bytes[at] | bytes[at + 1] << 8;
-      blocks.emplace_back(bytes.begin() + at + 2, bytes.begin() + std::min(bytes.size(), at + 2 + length));
-      at += 2 + length;
-    }
-    return blocks;
+    return TZXPeer_ns::TAPBlocks(TapeGenerator_ns::ReadFile(tap));
   }
 };
 
