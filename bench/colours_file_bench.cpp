@@ -41,7 +41,7 @@ int main() {
   auto const& engine = TestHost_ns::TheEngine();
   TapeGenerator_ns::TemporaryDirectory folder;
   TapeGenerator_ns::Pulses pulses(Pulses);
-  for (std::int64_t i = 0; i < Pulses; ++i) pulses[i] = 10 + i % 7;
+  for (std::int64_t i = 0; i < Pulses; ++i) pulses[static_cast<std::size_t>(i)] = 10 + i % 7;
   TestSupport_ns::OpenPulsesAsCSW(folder, "big.csw", pulses);
   // Colours in runs of a few hundred points, as decoded tapes have them.
   for (std::int64_t start = 0; start < Pulses; start += 1000) {

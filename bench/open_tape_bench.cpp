@@ -220,6 +220,6 @@ int main() {
   std::printf("(a) again, memory already touched: %.3f s processor, %.3f s wall\n", warmTime.cpu, warmTime.wall);
   std::printf("ratio (a)/(b), processor time:    %.2f (again: %.2f)\n", engineTime.cpu / floorTime.cpu,
               warmTime.cpu / floorTime.cpu);
-  std::printf("peak memory:                      %.1f MiB\n", PeakMemoryKiB() / 1024.0);
+  std::printf("peak memory:                      %.1f MiB\n", static_cast<double>(PeakMemoryKiB()) / 1024.0);
   return 0;
 }

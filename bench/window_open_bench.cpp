@@ -39,15 +39,18 @@ class CountingWindow final : public Callbacks_ns::CallbackWindowInterface {
   std::int64_t pulses = 0;
 };
 
+// The chart's first paint once the whole tape is in: the window also
+// paints while the tape loads.
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(MainWindow_ns::MainWindow& window) : window(window) {}
+  FirstPaint(MainWindow_ns::MainWindow& window, std::int64_t pulses) : window(window), pulses(pulses) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && window.Pulses().Count() > 0 && paintedAt < 0)
+    if (event->type() == QEvent::Paint && window.Pulses().Count() == pulses && paintedAt < 0)
       paintedAt = clock.nsecsElapsed();
     return QObject::eventFilter(watched, event);
   }
   MainWindow_ns::MainWindow& window;
+  std::int64_t pulses;
   QElapsedTimer clock;
   qint64 paintedAt = -1;
 };
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
   engineOnly("first");
 
   MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
-  FirstPaint firstPaint(window);
+  FirstPaint firstPaint(window, count);
   auto* chart = window.PulsesPage().findChild<Charts_ns::BarChart*>(QStringLiteral("pulsesChart"));
   chart->installEventFilter(&firstPaint);
   firstPaint.clock.start();

@@ -14,6 +14,9 @@
 
 namespace Converter_ns {
 
+using WavReading_ns::WavFormat;
+using WavReading_ns::WavReader;
+
 namespace Private_ns {
 
 constexpr std::size_t blockFrames = 16384;

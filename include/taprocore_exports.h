@@ -43,7 +43,8 @@
 #define TAPROCORE_FOR_EACH_ENTRY_POINT(X)                                                                              \
   /* Tape opening: a UTF-8 path of a .csw or .tap file. */                                                             \
   X(FileOpeningResult, TapeInformationProcessFileOpening, (const char* path), (path), TAPROCORE_MAY_FAIL)              \
-  /* WAV to CSW conversion. changePhase: 0 keep the phase, 1 remove the phase shift. */                                \
+  /* WAV to CSW conversion. changePhase: 0 keep the phase, 1 remove the phase shift. It may run on a worker thread; */ \
+  /* the callbacks it makes (UIStepProgressBar) then come from that thread. */                                         \
   X(const char*, CSWFileCreatorCreateCSWFile,                                                                          \
     (const char* wavPath, int16_t lowFrequencyFilter, int16_t highFrequencyFilter, uint8_t changePhase,                \
      const char* creatorsSignature),                                                                                   \
@@ -105,6 +106,11 @@
   X(SecondsAndSamples, TimeQuerierDurationInSecondsAndSamples, (const PulseRange* range), (range), TAPROCORE_NOEXCEPT) \
   /* The sample number is 64-bit: a TAP file counts clock cycles, which pass 2^31 after about 36 minutes. */           \
   X(int64_t, TimeQuerierFindPointAtSample, (int64_t sample), (sample), TAPROCORE_NOEXCEPT)                             \
+  /* Safe from any thread while CSWFileCreatorCreateCSWFile runs on another: it stops soon (csw is ended, every file   \
+   */                                                                                                                  \
+  /* the conversion made is removed, files there before are left as they were) and returns "The conversion was */      \
+  /* cancelled". No effect when no conversion is running; the next conversion runs normally. */                        \
+  X(void, CSWFileCreatorCancelConversion, (void), (), TAPROCORE_NOEXCEPT) \
   /* Block finder: the blocks of a range (progress: UIStepProgressBar), then colouring them or writing them to */      \
   /* the open TZX file. */                                                                                             \
   X(BlockFinderResult, BlockFinderFindBlocks, (const PulseRange* range), (range), TAPROCORE_MAY_FAIL)                  \

@@ -4,6 +4,7 @@
 
 #include "exports/found_block_records.h"
 #include "exports/imports_handler.h"
+#include "output_file_creation/csw_format/conversion_cancellation.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "tape_information/tape_information.h"
 
@@ -14,6 +15,7 @@ struct EngineObjects {
   ImportsForMP_ns::ImportsHandlerForMP importsHandlerForMP;
   TapeInformation_ns::TapeInformation tapeInformation{importsHandlerForMP};
   OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation, importsHandlerForMP};
+  OutputFileCreation_ns::CSWFormat_ns::ConversionCancellation conversionCancellation;
   FoundBlockRecords foundBlocks;  // the last search; emptied when a tape is opened
 };
 

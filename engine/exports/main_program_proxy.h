@@ -83,6 +83,8 @@ class MainProgramProxy {
 
   const char* CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
                                           std::uint8_t changePhase, const char* signature) noexcept;
+  // Any thread: touches no message buffer.
+  void CSWFileCreatorCancelConversion() noexcept;
 
   // Runs work; returns null when it succeeds, else the message of what it
   // raised: a standard exception's text (cut to 399 characters) or the fixed

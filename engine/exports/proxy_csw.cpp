@@ -1,4 +1,4 @@
-// Proxy method of the WAV to CSW conversion.
+// Proxy methods of the WAV to CSW conversion and its cancel.
 #include <string>
 #include <utility>
 
@@ -13,10 +13,16 @@ const char* MainProgramProxy::CSWFileCreatorCreateCSWFile(const char* wavPath, s
   return MessageFrom([&] {
     using namespace OutputFileCreation_ns::CSWFormat_ns;
     auto const phase = static_cast<ShouldChangePhase>(changePhase + 1);
+    auto& objects = AccessEngineObjects();
+    ConversionCancellation::Running const running(objects.conversionCancellation);
     CSWFileCreator const creator(
         CSWFileCreatorConfiguration(std::string(wavPath), std::string(signature), std::pair(low, high), phase),
-        AccessEngineObjects().importsHandlerForMP);
+        objects.importsHandlerForMP, objects.conversionCancellation);
   });
+}
+
+void MainProgramProxy::CSWFileCreatorCancelConversion() noexcept {
+  AccessEngineObjects().conversionCancellation.Cancel();
 }
 
 }  // namespace ExportsFromMP_ns::Private_ns

@@ -22,14 +22,16 @@ constexpr std::chrono::milliseconds pollInterval{5};
 constexpr std::chrono::milliseconds graceAfterTerminate{1000};
 constexpr std::size_t longestPath = 4096;
 
-// Waits up to `limit` for the child; true when it ended.
-bool WaitFor(pid_t child, int& status, std::chrono::milliseconds limit) {
+// Waits up to `limit` for the child, or until stopRequested says so; true
+// when it ended.
+bool WaitFor(pid_t child, int& status, std::chrono::milliseconds limit,
+             std::function<bool()> const& stopRequested = {}) {
   auto const deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     pid_t const ended = waitpid(child, &status, WNOHANG);
     if (ended == child) return true;
     if (ended < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (std::chrono::steady_clock::now() >= deadline || (stopRequested && stopRequested())) return false;
     std::this_thread::sleep_for(pollInterval);
   }
 }
@@ -62,7 +64,7 @@ class SpawnActions {
 }  // namespace
 
 ProgramOutcome RunProgram(std::vector<std::string> const& arguments, std::string const& outputPath,
-                          std::chrono::milliseconds timeLimit) {
+                          std::chrono::milliseconds timeLimit, std::function<bool()> const& stopRequested) {
   std::vector<char*> argv;
   for (auto const& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -73,11 +75,13 @@ ProgramOutcome RunProgram(std::vector<std::string> const& arguments, std::string
 
   ProgramOutcome outcome;
   int status = 0;
-  outcome.finishedInTime = WaitFor(child, status, timeLimit);
-  if (!outcome.finishedInTime) {
+  bool const ended = WaitFor(child, status, timeLimit, stopRequested);
+  if (!ended) {
+    outcome.stoppedOnRequest = stopRequested && stopRequested();
     Stop(child, status);
     return outcome;
   }
+  outcome.finishedInTime = true;
   outcome.exitedNormally = WIFEXITED(status);
   outcome.exitStatus = outcome.exitedNormally ? WEXITSTATUS(status) : 0;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -5,14 +5,16 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Platform_ns {
 
 struct ProgramOutcome {
-  bool finishedInTime = false;
-  bool exitedNormally = false;  // false: ended by a signal, or stopped at the time limit
+  bool finishedInTime = false;  // false also when stopped on request
+  bool exitedNormally = false;  // false: ended by a signal, or stopped at the time limit or on request
+  bool stoppedOnRequest = false;
   int exitStatus = 0;
   int signal = 0;
 };
@@ -30,9 +32,10 @@ class ProgramStartError : public std::exception {
 
 // Runs arguments[0] with those arguments and this process's environment;
 // its standard output and error go to `outputPath`. A program still running
-// at the time limit is stopped (SIGTERM, then SIGKILL) and waited for.
+// at the time limit, or when `stopRequested` (asked every few milliseconds
+// while waiting) says so, is stopped (SIGTERM, then SIGKILL) and waited for.
 ProgramOutcome RunProgram(std::vector<std::string> const& arguments, std::string const& outputPath,
-                          std::chrono::milliseconds timeLimit);
+                          std::chrono::milliseconds timeLimit, std::function<bool()> const& stopRequested = {});
 
 // The folder of the running program (from /proc/self/exe), ending in '/'.
 std::string ProgramDirectory();

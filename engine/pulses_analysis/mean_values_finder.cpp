@@ -82,7 +82,7 @@ MeanBinaryWavelengths MeanValuesFinder::FindMeanBinaryWavelengths(PulseIterRange
   if (setBaudRate == ShouldSetBaudRate::yes) {
     // One long wave or two short waves a bit.
     double const total = static_cast<double>(shortGroup.TotalLengthOfWaves() + longGroup.TotalLengthOfWaves());
-    double const halfBits = 2.0 * shortGroup.QuantityOfWaves() + 4.0 * longGroup.QuantityOfWaves();
+    double const halfBits = static_cast<double>(2 * shortGroup.QuantityOfWaves() + 4 * longGroup.QuantityOfWaves());
     rates = FromKCS1200(state->SamplingRate() / (total / (halfBits * 0.25)));
   }
   return {rates, state->Info(longGroup), state->Info(shortGroup)};

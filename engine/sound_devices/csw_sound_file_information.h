@@ -20,6 +20,12 @@ struct CSWSoundFileInformationBase {
   CompressionType compressionType = CompressionType::None;
 };
 
+// What the pulse data held against what the header promised.
+struct CSWSoundStoredPulsesInformation {
+  std::uint32_t pulsesInHeader = 0;  // version 2 only
+  bool pulsesCutShort = false;       // the data ended inside a long pulse's length
+};
+
 struct CSWSoundHeaderExtentionInformation {
   bool creatorsSignaturePresent = false;  // announced by the flags
   bool creatorsSignatureRead = false;     // found in the extension
@@ -28,7 +34,9 @@ struct CSWSoundHeaderExtentionInformation {
   std::uint8_t headerExtentionLength = 0;
 };
 
-struct CSWSoundFileInformation : CSWSoundFileInformationBase, CSWSoundHeaderExtentionInformation {
+struct CSWSoundFileInformation : CSWSoundFileInformationBase,
+                                 CSWSoundHeaderExtentionInformation,
+                                 CSWSoundStoredPulsesInformation {
   std::array<char, 16> encodingApplicationDescription{};
 };
 
@@ -45,6 +53,12 @@ class CSWSoundFileInformationMixIn : public virtual CSWSoundBaseMixIn {
   }
   std::string const& CreatorsSignature() const noexcept { return info->creatorsSignature; }
   bool ObsoleteInformationPresent() const noexcept { return info->obsoleteInformationPresent; }
+  // The total its header states (version 2); NumberOfPulses() is what the
+  // data holds, which is what is delivered.
+  std::uint32_t PulsesInHeader() const noexcept { return info->pulsesInHeader; }
+  bool HeaderStatesPulseCount() const noexcept { return info->majorVersion != 1; }
+  // The data ended inside a long pulse's length: the pulses before it are kept.
+  bool PulsesCutShort() const noexcept { return info->pulsesCutShort; }
   void SetAllowCSW1Point1() noexcept { allowCSW1Point1 = true; }
   bool CSW1Point1Allowed() const noexcept { return allowCSW1Point1; }
 

@@ -160,23 +160,35 @@ void CSWSoundInitialisationMixIn::LoadCompressedInputBufferInitial() {
   if (EndOfPulses()) CheckPulseCountOfVersion2();
 }
 
+// Every pulse the data holds is counted, whatever the header promised: files
+// written by libspectrum (tapeconv, Fuse) count pauses' edges that they never
+// store, and a file cut short inside a pulse still holds the pulses before.
 void CSWSoundInitialisationMixIn::CountPulses() {
   while (GetNextPulseLength() != 0) {
   }
-  // Also when the header itself ran into the end of the file, so that a
-  // version 2 file cut short never opens with fewer pulses than it promised.
-  CheckPulseCountOfVersion2();
+}
+
+void CSWSoundInitialisationMixIn::CheckThePulsesHeld() {
+  if (NumberOfPulsesRead() != 0) return;
+  RefuseAPulseCutShort();
+  if (HeaderStatesPulseCount()) SoundDevices_ns::CheckNumberOfPulsesRead(SelfRef());
 }
 
 void CSWSoundInitialisationMixIn::DoOpenConcreteClassPart() {
   std::uint32_t pulsesInHeader = 0;
   ReadHeader(pulsesInHeader);
   SetStartOfPulsesPosition(ReadPosition());
-  if (MajorVersion() != 1) SetNumberOfPulses(pulsesInHeader);
+  if (MajorVersion() != 1) {
+    SetNumberOfPulses(pulsesInHeader);  // refuses a total no file may hold
+    Information().pulsesInHeader = pulsesInHeader;
+  }
+  SetCountingPulses(true);
   if (QueryCompressionType() == CompressionType::ZRLE) LoadCompressedInputBufferInitial();
   CountPulses();
+  SetCountingPulses(false);
   SetNumberOfSamples(NumberOfSamplesRead());
-  if (MajorVersion() == 1) SetNumberOfPulses(NumberOfPulsesRead());
+  CheckThePulsesHeld();
+  SetNumberOfPulses(NumberOfPulsesRead());
   FullRewind();
   if (QueryCompressionType() == CompressionType::ZRLE && NumberOfPulses() == 0) SetEndOfPulses();
   // The first-pulse policy is always "no preference", so no pulse is skipped.

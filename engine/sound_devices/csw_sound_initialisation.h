@@ -33,6 +33,11 @@ class CSWSoundInitialisationMixIn : public CSWSoundInitialisationBaseMixIn, publ
  protected:
   void DoOpenConcreteClassPart() override;
   virtual void LoadCompressedInputBufferInitial();
+  // Runs once the pulses are counted (NumberOfPulsesRead() is what the data
+  // holds, NumberOfPulses() still the header's total): an ordinary reader
+  // opens with whatever pulses there are, but refuses a file that holds none
+  // although it was cut short or its header promised some.
+  virtual void CheckThePulsesHeld();
 
  private:
   void ReadHeader(std::uint32_t& pulsesInHeader);

@@ -37,7 +37,18 @@ void CSWSoundReadingMixIn::DoFullRewindConcreteClassPart() {
 }
 
 void CSWSoundReadingMixIn::CheckPulseCountOfVersion2() {
-  if (MajorVersion() != 1) SoundDevices_ns::CheckNumberOfPulsesRead(SelfRef());
+  if (MajorVersion() != 1 && !countingPulses) SoundDevices_ns::CheckNumberOfPulsesRead(SelfRef());
+}
+
+void CSWSoundReadingMixIn::RefuseAPulseCutShort() const {
+  if (PulsesCutShort()) UnexpectedEndNR();
+}
+
+std::int64_t CSWSoundReadingMixIn::EndInsideALongPulse() {
+  SetFinished();
+  Information().pulsesCutShort = true;
+  CheckPulseCountOfVersion2();
+  return 0;
 }
 
 std::int64_t CSWSoundReadingMixIn::DoGetNextPulseLength() {
@@ -51,7 +62,7 @@ std::int64_t CSWSoundReadingMixIn::NextRLEPulse() {
     if (length != 0) return length;
     std::uint32_t const longLength = stream.ReadU32AndCheckSuccess();
     // A long pulse cut short by the end of the file is not a pulse.
-    if (Finished()) UnexpectedEndNR();
+    if (Finished()) return EndInsideALongPulse();
     return longLength;
   }
   CheckPulseCountOfVersion2();
@@ -68,7 +79,7 @@ std::int64_t CSWSoundReadingMixIn::NextZRLEPulse() {
   if (length != 0) return length;
   std::uint32_t longLength = 0;
   for (int i = 0; i < LongPulseBytes; ++i) {
-    if (EndOfPulses()) UnexpectedEndNR();
+    if (EndOfPulses()) return EndInsideALongPulse();
     longLength |= static_cast<std::uint32_t>(TakeInflatedByte()) << (8 * i);
   }
   return longLength;

@@ -40,13 +40,21 @@ class CSWSoundReadingMixIn : public virtual CSWSoundReadingBaseMixIn, public vir
   std::int64_t DoGetNextPulseLength() override;
   void DoFullRewindConcreteClassPart() override;
   void DoResetReadingState() override;
-  // Version 2 files promise a number of pulses; hold them to it. Runs
-  // whenever the pulses have all been read.
-  virtual void CheckPulseCountOfVersion2();
+  // Once the file is open, the pulses read must be the pulses it was found
+  // to hold (it may have changed since). Runs whenever the pulses have all
+  // been read; not while they are first counted.
+  void CheckPulseCountOfVersion2();
+  void SetCountingPulses(bool counting) noexcept { countingPulses = counting; }
+  // Raises "Unexpected end of CSW file" when the data ended inside a pulse.
+  void RefuseAPulseCutShort() const;
 
  private:
   std::int64_t NextRLEPulse();
   std::int64_t NextZRLEPulse();
+  // The end of the pulses where a long pulse's length was cut short.
+  std::int64_t EndInsideALongPulse();
+
+  bool countingPulses = false;
 };
 
 }  // namespace SoundDevicesConcrete_ns::Private_ns

@@ -70,7 +70,7 @@ int GZStreamBuf<CharT>::sync() {
 
 template <class CharT>
 bool GZStreamBuf<CharT>::WritePending() noexcept {
-  auto const pending = static_cast<unsigned>((this->pptr() - this->pbase()) * sizeof(CharT));
+  auto const pending = static_cast<unsigned>(static_cast<std::size_t>(this->pptr() - this->pbase()) * sizeof(CharT));
   bool const written = pending == 0 || gzwrite(file, this->pbase(), pending) == static_cast<int>(pending);
   this->setp(buffer.data(), buffer.data() + buffer.size());
   return written;

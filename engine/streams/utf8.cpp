@@ -30,7 +30,7 @@ char32_t DecodeOne(std::string_view text, std::size_t at, std::size_t& length) {
     if (at + static_cast<std::size_t>(lead.continuationBytes) >= text.size()) return Replacement;
     char32_t rune = first & static_cast<std::uint8_t>(~lead.mask);
     for (int i = 1; i <= lead.continuationBytes; ++i) {
-      auto const next = static_cast<std::uint8_t>(text[at + i]);
+      auto const next = static_cast<std::uint8_t>(text[at + static_cast<std::size_t>(i)]);
       if ((next & 0xC0) != 0x80) return Replacement;
       rune = (rune << 6) | (next & 0x3F);
     }

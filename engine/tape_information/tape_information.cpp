@@ -5,6 +5,7 @@
 
 #include "shared_text.h"
 #include "sound_devices/csw_sound.h"
+#include "sound_devices/csw_sound_warning.h"
 #include "sound_devices/tape_sound.h"
 #include "streams/utf8.h"
 #include "tape_information/file_information_texts.h"
@@ -96,6 +97,9 @@ TapeFileKind TapeInformation::Impl::Open(char const* path) {
   numberOfPulses = readerInUse->NumberOfPulses();
   totalTime = readerInUse->TotalTime();
   if (kind == CSWFile) {
+    // As the TAP reader warns of its length field: the file opens all the same.
+    if (auto const warning = SoundDevicesConcrete_ns::StoredPulsesWarning(utf8Path, cswReader))
+      host.ShowMessageBox(*warning);
     SendFileInformation(Private_ns::CSWFileInformationTexts(utf8Path, cswReader),
                         cswReader.ObsoleteInformationPresent());
   } else {

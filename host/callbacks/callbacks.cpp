@@ -48,8 +48,9 @@ void DetachWindow(CallbackWindowInterface const* window) noexcept {
 
 std::int32_t AnalysisBarColour(WaveCategory category) noexcept {
   auto const index = static_cast<std::int8_t>(category);
-  return index == ShortWaveCategory || index == MediumWaveCategory ? Private_ns::AnalysisColours[index]
-                                                                   : Private_ns::AnalysisColours[2];
+  return index == ShortWaveCategory || index == MediumWaveCategory
+             ? Private_ns::AnalysisColours[static_cast<std::size_t>(index)]
+             : Private_ns::AnalysisColours[2];
 }
 
 char const* StoreRefusal(QByteArray const& utf8Text) noexcept {

@@ -14,9 +14,9 @@ using namespace Private_ns;
 
 namespace {
 
-template <typename Kind, typename EntryPoint>
-std::unique_ptr<CommandPattern_ns::Command> Make(MainWindow_ns::MainWindow& window, EntryPoint entry) {
-  return std::make_unique<Kind>(window, entry);
+template <typename Kind, typename... EntryPoints>
+std::unique_ptr<CommandPattern_ns::Command> Make(MainWindow_ns::MainWindow& window, EntryPoints... entries) {
+  return std::make_unique<Kind>(window, entries...);
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
   // Each command by its index: the order of these lines does not matter.
   table.Set(InitialFileOpen, Make<InitialFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
   table.Set(CSWOrTAPFileOpen, Make<CSWOrTAPFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
-  table.Set(OpenWAVFiles, Make<OpenWAVFilesCommand>(w, e.CSWFileCreatorCreateCSWFile));
+  table.Set(OpenWAVFiles,
+            Make<OpenWAVFilesCommand>(w, e.CSWFileCreatorCreateCSWFile, e.CSWFileCreatorCancelConversion));
   table.Set(FindPulse, Make<FindPulseCommand>(w, e.PulseFinderFindPulseFromPoint));
   table.Set(FindGap, Make<FindGapCommand>(w, e.PulseFinderFindGapColouredPulseFromPoint));
   table.Set(Calculate1WaveMeans,

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "application/ui_exception.h"
+#include "commands/wav_conversion.h"
 #include "main_window/main_window.h"
 #include "platform/instance_lock.h"
 
@@ -20,12 +21,7 @@ constexpr char const* ConversionLockName = "Taprolux";
 void OpenWAVFilesCommand::DoExecute() {
   auto const lock = HostPlatform_ns::InstanceLock::Take(ConversionLockName);
   if (!lock) throw UIException(QStringLiteral("This function is running with another instance"));
-  try {
-    ConvertChosenFiles();
-  } catch (...) {
-    HideProgress();
-    throw;
-  }
+  ConvertChosenFiles();
 }
 
 void OpenWAVFilesCommand::ConvertChosenFiles() {
@@ -33,22 +29,27 @@ void OpenWAVFilesCommand::ConvertChosenFiles() {
   if (page.Signature().isEmpty()) throw UIException(QStringLiteral("Signature must be set"));
   QStringList const files = window.ChooseWAVFiles();
   if (files.isEmpty()) return;
+  auto const low = static_cast<std::int16_t>(page.LowFrequency());
+  auto const high = static_cast<std::int16_t>(page.HighFrequency());
   bool const removePhaseShift = page.RemovesPhaseShift();
-  if (removePhaseShift) {
-    page.ShowPhaseShiftProgress();
-    window.repaint();
-  }
   QByteArray const signature = page.Signature().toUtf8();
-  for (QString const& file : files) {
-    auto const low = static_cast<std::int16_t>(page.LowFrequency());
-    auto const high = static_cast<std::int16_t>(page.HighFrequency());
-    HostApplication_ns::RaiseIfEngineFailed(
-        entry(file.toUtf8().constData(), low, high, removePhaseShift ? 1 : 0, signature.constData()));
-  }
-  HideProgress();
-  QApplication::beep();
+  // Runs on the worker: only the copies above, never the page.
+  auto convert = [entry = entry, low, high, removePhaseShift, signature](char const* wavPath) {
+    return entry(wavPath, low, high, removePhaseShift ? 1 : 0, signature.constData());
+  };
+  // An engine without the cancel export can still stop before the next file.
+  auto cancel = [cancelEntry = cancelEntry] {
+    if (cancelEntry != nullptr) cancelEntry();
+  };
+  auto& progress = page.ConversionProgress();
+  WAVConversion conversion(convert, cancel, progress);
+  QObject const listener;  // the Cancel button's connection ends with it
+  QObject::connect(&progress, &MainWindow_ns::ConversionProgressPanel::cancelRequested, &listener,
+                   [&conversion] { conversion.Cancel(); });
+  // Only the conversion's progress and its Cancel take input meanwhile.
+  window.SetBusy(true, &progress);
+  conversion.Run(files, removePhaseShift);
+  if (!conversion.Cancelled()) QApplication::beep();
 }
-
-void OpenWAVFilesCommand::HideProgress() { window.CSWCreator().HidePhaseShiftProgress(); }
 
 }  // namespace Commands_ns::Private_ns

@@ -6,14 +6,19 @@
 
 namespace Commands_ns::Private_ns {
 
-class OpenWAVFilesCommand : public EngineCommand<decltype(EngineBinding_ns::EntryPoints::CSWFileCreatorCreateCSWFile)> {
+using CreateCSWFileEntry = decltype(EngineBinding_ns::EntryPoints::CSWFileCreatorCreateCSWFile);
+using CancelConversionEntry = decltype(EngineBinding_ns::EntryPoints::CSWFileCreatorCancelConversion);
+
+class OpenWAVFilesCommand : public EngineCommand<CreateCSWFileEntry> {
  public:
-  using EngineCommand::EngineCommand;
+  OpenWAVFilesCommand(MainWindow_ns::MainWindow& window, CreateCSWFileEntry entry, CancelConversionEntry cancelEntry)
+      : EngineCommand(window, entry), cancelEntry(cancelEntry) {}
 
  private:
   void DoExecute() override;
   void ConvertChosenFiles();
-  void HideProgress();
+
+  CancelConversionEntry cancelEntry;
 };
 
 }  // namespace Commands_ns::Private_ns

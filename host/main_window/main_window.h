@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -88,8 +89,9 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   bool IsRangeValid() const;
   void ClearRangeFigures();
   void ReenableWindow();
-  // While busy (a command running) the window takes no input.
-  void SetBusy(bool busy);
+  // While busy (a command running) the window takes no input, but for
+  // stillActive and what it holds (a long command's progress and Cancel).
+  void SetBusy(bool busy, QWidget* stillActive = nullptr);
   void PrepareAnalysisDisplay();
   // Runs a command; its failures are the caller's (the hook reports them).
   void RunCommand(Commands_ns::CommandIndex index);
@@ -154,6 +156,8 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   CSWCreatorPage* cswCreatorPage;
   AboutPage* aboutPage;
   std::unique_ptr<Commands_ns::CommandSet> commands;
+  // What SetBusy disabled around a part it kept active.
+  std::vector<QPointer<QWidget>> disabledAroundActive;
   std::int64_t bookmark = 1;
   std::int64_t totalSamples = 0;
   // Loading progress: the pulse count from the summary and the last

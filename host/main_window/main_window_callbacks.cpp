@@ -1,4 +1,5 @@
 // What the engine's callbacks do to the window.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -42,7 +43,11 @@ void MainWindow::StartDataLoading() {
   loadingLabel->repaint();
 }
 
-void MainWindow::StepProgressBar() { CSWCreator().StepPhaseShiftProgress(); }
+void MainWindow::StepProgressBar() {
+  // The conversion calls this from its worker thread: the bar is stepped on
+  // the GUI thread, in order (at once when called there).
+  QMetaObject::invokeMethod(this, [this] { CSWCreator().ConversionProgress().StepPhaseShiftProgress(); });
+}
 
 void MainWindow::SetNewFileInfo(QStringList const& texts, bool obsoleteInformation) {
   Summary().ShowFileInfo(texts, obsoleteInformation);
@@ -70,6 +75,11 @@ void MainWindow::ShowLoadingProgress() {
   shownPercent = percent;
   loadingProgressBar->setVisible(true);
   loadingProgressBar->setValue(percent);  // repaints at once when the bar changes
+  // The engine loads on this thread, inside one call: the rest of the
+  // window (first shown, the new summary) is painted here, once a percent.
+  // Input waits until the load is over, so nothing reaches the engine
+  // while it loads.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace MainWindow_ns

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "application/messages.h"
 #include "charts/chart_layout.h"
 #include "main_window/main_window.h"
 #include "main_window/number_boxes.h"
+#include "main_window/widget_helpers.h"
 
 namespace MainWindow_ns {
 
@@ -92,7 +95,14 @@ bool MainWindow::IsRangeValid() const {
 
 void MainWindow::ClearRangeFigures() { Range().ClearFigures(); }
 
-void MainWindow::SetBusy(bool busy) { setEnabled(!busy); }
+void MainWindow::SetBusy(bool busy, QWidget* stillActive) {
+  for (QPointer<QWidget> const& part : std::exchange(disabledAroundActive, {}))
+    if (part) part->setEnabled(true);
+  // The parts around the active one are disabled before the window is
+  // enabled, so that they never take input in between.
+  if (busy && stillActive != nullptr) disabledAroundActive = DisableAllBut(*this, *stillActive);
+  setEnabled(!busy || stillActive != nullptr);
+}
 
 void MainWindow::ReenableWindow() {
   SetBusy(false);

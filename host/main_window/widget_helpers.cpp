@@ -44,4 +44,18 @@ QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption
   return button;
 }
 
+std::vector<QPointer<QWidget>> DisableAllBut(QWidget& root, QWidget const& active) {
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* child : root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == &active || child->isWindow()) continue;
+    if (child->isAncestorOf(&active)) {
+      for (QPointer<QWidget> const& inner : DisableAllBut(*child, active)) disabled.push_back(inner);
+    } else if (!child->testAttribute(Qt::WA_ForceDisabled)) {
+      child->setEnabled(false);
+      disabled.emplace_back(child);
+    }
+  }
+  return disabled;
+}
+
 }  // namespace MainWindow_ns

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +24,10 @@ QLabel* MakeNote(QString const& caption, QWidget* parent);
 QFrame* MakeSeparator(QWidget* parent);
 // A button with a long left-aligned caption, added to layout.
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption);
+// Disables every control under root but active and the controls that hold
+// it, leaving alone those already disabled on their own and other windows
+// (dialogs). Returns those it disabled, to be enabled again.
+std::vector<QPointer<QWidget>> DisableAllBut(QWidget& root, QWidget const& active);
 // Gives a control the name it is found by (QObject::findChild) from outside
 // its page, as tests do; returns it.
 template <typename Control>

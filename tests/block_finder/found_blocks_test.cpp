@@ -35,7 +35,8 @@ Bytes HeaderOf(std::string name) {
   name.resize(10, ' ');
   Bytes data(1 + name.size(), 0x00);
   std::copy(name.begin(), name.end(), data.begin() + 1);
-  for (std::uint8_t const word : {0x2C, 0x01, 0x0A, 0x00, 0x2C, 0x01}) data.push_back(word);
+  for (std::uint8_t const word : std::initializer_list<std::uint8_t>{0x2C, 0x01, 0x0A, 0x00, 0x2C, 0x01})
+    data.push_back(word);
   return WithChecksum(0x00, data);
 }
 
@@ -218,8 +219,8 @@ TEST_F(FoundBlocks, ADamagedBitGivesABadChecksumAndSuspectPulsesWhereItLies) {
   Bytes const block = WithChecksum(0xFF, {0xFF, 0x12, 0x34, 0x56});
   EncodedTape encoded = EncodeSpectrumBlock(block, 44100);
   std::int64_t const damaged = encoded.data.start + 2 * 8;  // bit 7 of the second byte, a 1
-  encoded.pulses[damaged] = 21;
-  encoded.pulses[damaged + 1] = 5;
+  encoded.pulses[static_cast<std::size_t>(damaged)] = 21;
+  encoded.pulses[static_cast<std::size_t>(damaged + 1)] = 5;
   Open(encoded.pulses);
   std::vector<FoundBlock> const found = Find(0, static_cast<std::int64_t>(encoded.pulses.size()));
   ASSERT_EQ(found.size(), 1u);

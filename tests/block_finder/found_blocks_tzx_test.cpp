@@ -29,7 +29,7 @@ Bytes WithChecksum(std::uint8_t flag, Bytes data) {
   return data;
 }
 
-Bytes Counting(std::size_t size, int step) {
+Bytes Counting(std::size_t size, std::size_t step) {
   Bytes bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * step + 3);
   return bytes;

@@ -30,7 +30,7 @@ class ColourSetter : public testing::Test {
     EXPECT_EQ(Host().colourToPointsRanges[0].End, range.End);
     for (std::int64_t point = 0; point < 10; ++point) {
       bool const inside = range.Start <= point && point < range.End;
-      EXPECT_EQ(Host().colours[point], inside ? colour : EnteredColour) << "point " << point;
+      EXPECT_EQ(Host().colours[static_cast<std::size_t>(point)], inside ? colour : EnteredColour) << "point " << point;
     }
   }
 

@@ -92,7 +92,7 @@ TEST_F(PointColoursFile, SaveWritesTheCountThenEveryColourAskingTheHostInPointOr
   expected.push_back("UIFinishWithUsingPointColours");
   EXPECT_EQ(Host().calls, expected);
   std::vector<std::int64_t> order(Pulses);
-  for (int i = 0; i < Pulses; ++i) order[i] = i;
+  for (int i = 0; i < Pulses; ++i) order[static_cast<std::size_t>(i)] = i;
   EXPECT_EQ(Host().pointColourReads, order);
   EXPECT_FALSE(std::filesystem::exists(colours + ".saving")) << "no temporary file is left";
 }
@@ -162,11 +162,13 @@ TEST_P(DamagedColoursFile, LoadsAllOrNothing) {
 }
 
 Bytes WithExtraBytes(Bytes content, int count) {
-  content.insert(content.end(), count, 0x11);
+  content.insert(content.end(), static_cast<std::size_t>(count), 0x11);
   return content;
 }
 
-std::vector<std::int32_t> Colours(int count) { return std::vector<std::int32_t>(count, 0x000080); }
+std::vector<std::int32_t> Colours(int count) {
+  return std::vector<std::int32_t>(static_cast<std::size_t>(count), 0x000080);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedColoursFile,

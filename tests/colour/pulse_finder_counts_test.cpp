@@ -25,7 +25,8 @@ class RunningCounts : public testing::Test {
                   std::vector<std::int32_t> const& colours) {
     std::copy(colours.begin(), colours.end(), host.colours.begin() + 3);
     host.pointColourReads.clear();
-    auto const range = TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + (long long)colours.size()});
+    auto const range =
+        TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + static_cast<long long>(colours.size())});
     return (PulseFinder(tape).*count)(range);
   }
 
@@ -47,7 +48,7 @@ TEST_P(DataPattern, CountsPointsWhileEachWaveHasTheNextBitColour) {
   auto const& param = GetParam();
   EXPECT_EQ(Count(param.count, param.colours), param.expected);
   // It stops at the first point that decides.
-  long long const reads = std::min<long long>(param.expected + 1, param.colours.size());
+  long long const reads = std::min(param.expected + 1, static_cast<long long>(param.colours.size()));
   EXPECT_EQ(static_cast<long long>(host.pointColourReads.size()), reads);
 }
 
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunningCounts, RunningColourStopsAtTheFirstOtherColour) {
   auto const running = [&](std::vector<std::int32_t> const& colours) {
     std::copy(colours.begin(), colours.end(), host.colours.begin() + 3);
-    auto const range = TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + (long long)colours.size()});
+    auto const range =
+        TapeInformation_ns::MakeIterRangeFromIndexes(tape, {3, 3 + static_cast<long long>(colours.size())});
     return PulseFinder(tape).FindQuantityOfARunningColourOfPulse(range, 0x808080);
   };
   EXPECT_EQ(running({0x808080, 0x808080, 0x00FFFF, 0x808080}), 2);

@@ -167,7 +167,8 @@ TEST(EdgeDetector, CatchesAQuieterBlockAgainAfterASilence) {
   // The loud block, then nothing in the silence until the rise out of it.
   std::size_t const loudEdges = evenPulses.size() - 1;
   ASSERT_GT(found.size(), loudEdges);
-  EXPECT_EQ(std::vector<double>(found.begin(), found.begin() + loudEdges), EdgeTimes(evenPulses));
+  EXPECT_EQ(std::vector<double>(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(loudEdges)),
+            EdgeTimes(evenPulses));
   EXPECT_EQ(found[loudEdges], quietStart);
   // The threshold takes a while to come down from the loud block; from
   // then on every edge is found again.
@@ -233,7 +234,7 @@ TEST(EdgeDetector, BlocksOfAnySizeGiveTheSameHalfWaves) {
   EdgeDetector whole(unfiltered);
   auto const expected = HalfWavesOf(whole, signal, signal.size());
   ASSERT_EQ(expected.size(), longPulses.size() + fractionalPulses.size() - 1);
-  for (std::size_t const blockSize : {1, 5, 127, 128, 129, 1000}) {
+  for (std::size_t const blockSize : {1u, 5u, 127u, 128u, 129u, 1000u}) {
     EdgeDetector detector(unfiltered);
     auto const waves = HalfWavesOf(detector, signal, blockSize);
     ASSERT_EQ(waves.size(), expected.size()) << "in blocks of " << blockSize;

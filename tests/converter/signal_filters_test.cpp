@@ -129,7 +129,7 @@ TEST(LowPassFilter, DelaysASlowRampByItsStatedDelay) {
 TEST(LowPassFilter, BlocksOfAnySizeGiveTheSameOutput) {
   auto const signal = Sum(Sine(3000.0, 5000), UniformNoise(5000, 0.2));
   auto const whole = Filtered<LowPassFilter>({.cutoffHz = 4000.0, .samplingRate = stageRate}, signal);
-  for (std::size_t const blockSize : {1, 3, 64, 4999}) {
+  for (std::size_t const blockSize : {1u, 3u, 64u, 4999u}) {
     LowPassFilter filter({.cutoffHz = 4000.0, .samplingRate = stageRate});
     std::vector<double> out(signal.size());
     for (std::size_t at = 0; at < signal.size(); at += blockSize) {

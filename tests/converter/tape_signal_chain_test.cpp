@@ -60,7 +60,7 @@ TEST_P(ChainTest, GivesTheEdgesOfItsStagesInAnyBlocks) {
   auto const samples = Recording(chain.phaseDegrees);
   auto const expected = StageByStage(chain, samples);
   ASSERT_GT(expected.edges.size(), 2000u);
-  for (std::size_t const blockSize : {1, 1000, 16384}) {
+  for (std::size_t const blockSize : {1u, 1000u, 16384u}) {
     TapeSignalChain tapeChain(
         {.lowFilterHz = chain.lowFilterHz, .highFilterHz = chain.highFilterHz, .samplingRate = stageRate});
     std::vector<double> edges;

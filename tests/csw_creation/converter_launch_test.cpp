@@ -6,9 +6,15 @@
 // prints the export's message.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "csw_file.h"
@@ -23,16 +29,36 @@ namespace {
 constexpr char childWavVariable[] = "TAPROLUX_CHILD_WAV";
 constexpr char resultStart[] = "RESULT[";
 
-// The conversion the copy runs, of the WAV file its parent names.
+constexpr char childCancelVariable[] = "TAPROLUX_CHILD_CANCEL_MS";
+constexpr char againStart[] = "AGAIN[";
+
+// The conversion the copy runs, of the WAV file its parent names. When its
+// parent asks for a cancel, another thread cancels after that many
+// milliseconds, and a second conversion follows with a converter that works.
 class ChildConversion : public ::testing::Test {
  public:
   explicit ChildConversion(std::string wav) : wav(std::move(wav)) {}
   void TestBody() override {
-    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wav.c_str(), 600, 4000, 0, "tester");
-    std::printf("%s%s]\n", resultStart, message == nullptr ? "OK" : message);
+    char const* cancelAfter = std::getenv(childCancelVariable);
+    std::thread canceller;
+    if (cancelAfter != nullptr)
+      canceller = std::thread([milliseconds = std::atoi(cancelAfter)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        TestHost_ns::TheEngine().CSWFileCreatorCancelConversion();
+      });
+    Report(resultStart);
+    if (!canceller.joinable()) return;
+    canceller.join();
+    setenv("TAPROLUX_TEST_CONVERTER", "extra:0", 1);
+    Report(againStart);
   }
 
  private:
+  void Report(char const* start) const {
+    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wav.c_str(), 600, 4000, 0, "tester");
+    std::printf("%s%s]\n", start, message == nullptr ? "OK" : message);
+  }
+
   std::string wav;
 };
 
@@ -56,10 +82,12 @@ struct LaunchCase {
   std::uint32_t pulses = 0;  // in the final file, when it converts
 };
 
-class ConverterLaunchTest : public ::testing::TestWithParam<LaunchCase> {
+// Runs conversions of tapes/game.wav in copies of this program.
+class ChildProcessConversions : public ::testing::Test {
  protected:
-  // Runs the conversion of tapes/game.wav in a copy of this program.
-  std::string ConvertInACopy(LaunchCase const& c) {
+  // The copy's result (what follows `start` in its output).
+  std::string ConvertInACopy(LaunchCase const& c, std::vector<std::string> environment = {},
+                             char const* start = resultStart) {
     namespace fs = std::filesystem;
     std::string const program = folder.File("taprolux-test");
     fs::copy_file(fs::read_symlink("/proc/self/exe"), program);
@@ -71,19 +99,26 @@ class ConverterLaunchTest : public ::testing::TestWithParam<LaunchCase> {
     }
     fs::create_directory(tapes());
     TestSupport_ns::WriteWav(tapes() + "/game.wav", TapeSignal());
-    auto const run = TestSupport_ns::RunProgram(
-        program, {"--gtest_filter=ChildConversion.RunsTheExport"},
-        {std::string(childWavVariable) + "=" + tapes() + "/game.wav", "TAPROLUX_TEST_CONVERTER=" + c.mode});
+    environment.push_back(std::string(childWavVariable) + "=" + tapes() + "/game.wav");
+    environment.push_back("TAPROLUX_TEST_CONVERTER=" + c.mode);
+    auto const run = TestSupport_ns::RunProgram(program, {"--gtest_filter=ChildConversion.RunsTheExport"}, environment);
     EXPECT_EQ(run.exitCode, 0) << run.standardOutput << run.standardError;
-    std::size_t const start = run.standardOutput.find(resultStart);
-    if (start == std::string::npos) return "no result: " + run.standardOutput;
-    std::size_t const from = start + sizeof resultStart - 1;
-    return run.standardOutput.substr(from, run.standardOutput.find("]\n", from) - from);
+    output = run.standardOutput;
+    return Result(start);
+  }
+  std::string Result(char const* start) const {
+    std::size_t const at = output.find(start);
+    if (at == std::string::npos) return "no result: " + output;
+    std::size_t const from = at + std::string(start).size();
+    return output.substr(from, output.find("]\n", from) - from);
   }
   std::string tapes() const { return folder.File("tapes"); }
 
   TapeGenerator_ns::TemporaryDirectory const folder;
+  std::string output;
 };
+
+class ConverterLaunchTest : public ChildProcessConversions, public ::testing::WithParamInterface<LaunchCase> {};
 
 TEST_P(ConverterLaunchTest, EndsWithTheConvertersOutputOrItsFailure) {
   auto const& c = GetParam();
@@ -112,6 +147,30 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"notAProgram", Converter::NotAProgram, "",
                    "csw is not a program for this machine.  A csw built for this Linux system is required."}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A cancel from another thread while csw runs ends csw at once, removes
+// what it had written, keeps the older CSW file byte for byte, and the next
+// conversion runs normally.
+TEST_F(ChildProcessConversions, ACancelEndsTheConverterAndLeavesTheOlderFile) {
+  std::string const pidFile = folder.File("converter.pid");
+  std::filesystem::create_directory(tapes());
+  TapeGenerator_ns::Bytes const older{'o', 'l', 'd', 7};
+  TapeGenerator_ns::WriteFile(tapes() + "/game.csw", older);
+  auto const start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ConvertInACopy(LaunchCase{"slow", Converter::StandIn, "sleep:" + pidFile, ""},
+                           {std::string(childCancelVariable) + "=500"}),
+            "The conversion was cancelled");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "the converter sleeps a minute";
+  EXPECT_EQ(Result(againStart), "OK");
+
+  pid_t converter = 0;
+  std::ifstream(pidFile) >> converter;
+  ASSERT_GT(converter, 0) << "the stand-in never ran";
+  EXPECT_EQ(kill(converter, 0), -1) << "the stand-in still runs";
+  EXPECT_EQ(errno, ESRCH);
+  EXPECT_EQ(Entries(tapes()), (std::set<std::string>{"game.wav", "game.csw"}));
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(tapes() + "/game.csw").totalPulses, 1000u) << "the second conversion's";
+}
 
 }  // namespace
 }  // namespace CswCreationTest_ns

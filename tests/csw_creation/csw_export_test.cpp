@@ -2,7 +2,9 @@
 // beside the test program (they are built into the same folder).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "csw_file.h"
 #include "csw_test_files.h"
@@ -131,12 +133,82 @@ TEST_F(CswExportTest, RemovesThePhaseShiftReportingEachPercent) {
   EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
 }
 
-TEST_F(CswExportTest, PassesOnTheWavReadersRefusal) {
-  TestSupport_ns::WavLayout stereo;
-  stereo.channels = 2;
-  TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal(), stereo);
-  EXPECT_EQ(Convert(), "Number of channels must be 1");
-  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"game.wav"});
+// csw reads a stereo recording as the mean of its channels: the same
+// signal in both gives the mono recording's pulses.
+TEST_F(CswExportTest, ConvertsAStereoRecordingAsItsMonoSignal) {
+  ASSERT_EQ(Convert(), "");
+  auto const mono = TestSupport_ns::ReadCswFile(folder.File("game.csw"));
+  TestSupport_ns::WavLayout stereo24;
+  stereo24.channels = 2;
+  stereo24.bitsPerSample = 24;
+  TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal(), stereo24);
+  ASSERT_EQ(Convert(), "");
+  auto const stereo = TestSupport_ns::ReadCswFile(folder.File("game.csw"));
+  EXPECT_GT(stereo.pulses.size(), 500u);
+  EXPECT_EQ(stereo.pulses, mono.pulses);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+}
+
+TEST_F(CswExportTest, RefusesWhatCswCannotReadNamingTheFileAndWhy) {
+  using TestSupport_ns::Chunk;
+  using TestSupport_ns::FormatChunk;
+  using TestSupport_ns::RiffWave;
+  using TestSupport_ns::WavLayout;
+  struct Case {
+    char const* name;
+    Bytes bytes;
+    std::string reason;
+  };
+  std::vector<Case> const cases{
+      {"threeChannels", TestSupport_ns::WavBytes(TapeSignal(), WavLayout{44100, 3, 16, false, false}),
+       "The WAV file has 3 channels; only mono and stereo are supported"},
+      {"twelveBits", RiffWave({FormatChunk(WavLayout{44100, 1, 12, false, false}), Chunk("data", Bytes(64, 0))}),
+       "The WAV file's 12-bit PCM samples are not supported"},
+      {"noSamples", RiffWave({FormatChunk(WavLayout{}), Chunk("data", {})}), "The WAV file has no samples"},
+      {"notAWavFile", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', ' ', 'f', 'i', 'l', 'e'},
+       "The file is not a RIFF WAVE file"},
+  };
+  for (auto const& c : cases) {
+    TapeGenerator_ns::WriteFile(folder.File("game.wav"), c.bytes);
+    EXPECT_EQ(Convert(), "Cannot convert " + folder.File("game.wav") + ": " + c.reason) << c.name;
+    EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"game.wav"}) << c.name;
+  }
+}
+
+// The cancel comes from another thread while the phase shift is being
+// removed from a long recording: the conversion stops, leaves nothing of
+// its own, keeps the older CSW file byte for byte, and the next conversion
+// runs normally.
+TEST_F(CswExportTest, ACancelFromAnotherThreadStopsThePhaseShiftRemoval) {
+  std::vector<double> longSignal;
+  for (int copy = 0; copy < 60; ++copy) {
+    auto const piece = TapeSignal();
+    longSignal.insert(longSignal.end(), piece.begin(), piece.end());
+  }
+  TestSupport_ns::WriteWav(folder.File("game.wav"), longSignal);
+  Bytes const older{'o', 'l', 'd', 0, 1, 2};
+  TapeGenerator_ns::WriteFile(folder.File("game.csw"), older);
+
+  std::thread canceller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    TestHost_ns::TheEngine().CSWFileCreatorCancelConversion();
+  });
+  auto const start = std::chrono::steady_clock::now();
+  std::string const message = Convert(600, 4000, 1);
+  auto const took = std::chrono::steady_clock::now() - start;
+  canceller.join();
+  EXPECT_EQ(message, "The conversion was cancelled");
+  EXPECT_LT(TestHost_ns::Host().progressSteps, 100);
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(folder.File("game.csw")), older);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+
+  // A cancel with no conversion running is forgotten.
+  TestHost_ns::TheEngine().CSWFileCreatorCancelConversion();
+  TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal());
+  EXPECT_EQ(Convert(600, 4000, 1), "");
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(folder.File("game.csw")).minorVersion, 1);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ using TapeGenerator_ns::Pulses;
 
 Pulses SomePulses(std::size_t count) {
   Pulses pulses;
-  for (std::size_t index = 0; index < count; ++index) pulses.push_back(index % 5 == 0 ? 300 : 10 + index % 7);
+  for (std::size_t index = 0; index < count; ++index)
+    pulses.push_back(index % 5 == 0 ? 300 : static_cast<std::int64_t>(10 + index % 7));
   return pulses;
 }
 
@@ -79,20 +80,48 @@ INSTANTIATE_TEST_SUITE_P(
                     CorrectionCase{"NoPulsesRLE", 0, WithTotal(CSWCompression::RLE, 5), 4294967291LL},
                     CorrectionCase{"NoPulsesZRLE", 0, WithTotal(CSWCompression::ZRLE, 5), 4294967291LL},
                     CorrectionCase{"TotalRight", 1000, WithTotal(CSWCompression::ZRLE, 1000), 0}),
-    [](testing::TestParamInfo<CorrectionCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<CorrectionCase> const& testCase) { return std::string(testCase.param.name); });
 
-// The correction is what the counting reader reports, not something taken
-// from the failure that the ordinary reader raises for the same file.
-TEST_F(ConverterOutput, TheCountingReaderOpensWhatTheOrdinaryReaderRefuses) {
+// Both readers open a file whose header's total is wrong with the pulses it
+// holds; the header's total stays known, which the correction is made from.
+TEST_F(ConverterOutput, TheOrdinaryAndCountingReadersOpenTheHeldPulses) {
   Write(TapeGenerator_ns::MakeCSW(SomePulses(1003), WithTotal(CSWCompression::ZRLE, 1000)));
   SoundDevicesConcrete_ns::CSWSound ordinary;
-  EXPECT_EQ(MessageOf([&] { ordinary.Open(sourcePath); }), "Incorrect number of pulses read by 3");
+  ASSERT_NO_THROW(ordinary.Open(sourcePath));
+  EXPECT_EQ(ordinary.NumberOfPulses(), 1003);
+  EXPECT_EQ(ordinary.PulsesInHeader(), 1000u);
+  ordinary.Close();
 
   PulseCountingCSWSound counting;
   ASSERT_NO_THROW(counting.Open(sourcePath));
   EXPECT_EQ(counting.PulsesInData(), 1003);
-  EXPECT_EQ(counting.NumberOfPulses(), 1000) << "the header's total";
+  EXPECT_EQ(counting.PulsesInHeader(), 1000u) << "the header's total";
   counting.Close();
+}
+
+// Only the ordinary reader refuses a file that holds no pulse at all; only
+// the counting reader refuses one whose last pulse is cut short.
+TEST_F(ConverterOutput, TheReadersDifferOnEmptyAndCutShortData) {
+  struct Case {
+    char const* name;
+    CSWOptions options;
+    std::string ordinary, counting;
+  };
+  CSWOptions cutShort = WithTotal(CSWCompression::ZRLE, 2);
+  cutShort.pulseData = TapeGenerator_ns::ZlibCompress({7, 0, 1, 2});
+  std::vector<Case> const cases{
+      {"noPulses", WithTotal(CSWCompression::ZRLE, 5), "Incorrect number of pulses read by -5", "no failure"},
+      {"cutShort", cutShort, "no failure", "Unexpected end of CSW file"},
+  };
+  for (auto const& c : cases) {
+    Write(TapeGenerator_ns::MakeCSW({}, c.options));
+    SoundDevicesConcrete_ns::CSWSound ordinary;
+    EXPECT_EQ(MessageOf([&] { ordinary.Open(sourcePath); }), c.ordinary) << c.name;
+    ordinary.Close();
+    PulseCountingCSWSound counting;
+    EXPECT_EQ(MessageOf([&] { counting.Open(sourcePath); }), c.counting) << c.name;
+    counting.Close();
+  }
 }
 
 TEST_F(ConverterOutput, OtherFailuresOfTheReaderPassOn) {
@@ -134,14 +163,14 @@ CSWOptions WithObsoleteEntry() {
   return options;
 }
 
-INSTANTIATE_TEST_SUITE_P(CSWCreation, FinalFile,
-                         testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
-                                         FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
-                                         FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL,
-                                                   50},
-                                         // The source's own extension is left out, not taken for pulses.
-                                         FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
-                         [](testing::TestParamInfo<FinalCase> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CSWCreation, FinalFile,
+    testing::Values(FinalCase{"EmptyExtension", {}, 0, 50},
+                    FinalCase{"CorrectedTotal", WithTotal(CSWCompression::ZRLE, 47), 3, 50},
+                    FinalCase{"CorrectedRLE", WithTotal(CSWCompression::RLE, 52), 4294967294LL, 50},
+                    // The source's own extension is left out, not taken for pulses.
+                    FinalCase{"SourceWithAnExtension", WithObsoleteEntry(), 0, 50}),
+    [](testing::TestParamInfo<FinalCase> const& testCase) { return std::string(testCase.param.name); });
 
 struct BrokenSourceCase {
   char const* name;
@@ -184,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(CSWCreation, BrokenSource,
                                          BrokenSourceCase{"BeforeTheExtensionLength", CutAt(GoodSource(), 0x23)},
                                          BrokenSourceCase{"InTheEncodingApplication", CutAt(GoodSource(), 0x30)},
                                          BrokenSourceCase{"ExtensionLongerThanTheFile", LyingExtensionLength()}),
-                         [](testing::TestParamInfo<BrokenSourceCase> const& info) {
-                           return std::string(info.param.name);
+                         [](testing::TestParamInfo<BrokenSourceCase> const& testCase) {
+                           return std::string(testCase.param.name);
                          });
 
 }  // namespace

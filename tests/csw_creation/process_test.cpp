@@ -36,6 +36,20 @@ TEST(RunProgram, StopsAProgramAtTheTimeLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
+TEST(RunProgram, StopsAProgramWhenAskedWhileWaiting) {
+  TapeGenerator_ns::TemporaryDirectory const folder;
+  auto const start = std::chrono::steady_clock::now();
+  auto const asked = [&] { return std::chrono::steady_clock::now() - start > 100ms; };
+  auto const outcome = Platform_ns::RunProgram({"/bin/sleep", "30"}, folder.File("out.txt"), 20s, asked);
+  EXPECT_TRUE(outcome.stoppedOnRequest);
+  EXPECT_FALSE(outcome.exitedNormally);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+
+  auto const never = Platform_ns::RunProgram({"/bin/true"}, folder.File("out.txt"), 10s, [] { return false; });
+  EXPECT_FALSE(never.stoppedOnRequest);
+  EXPECT_TRUE(never.finishedInTime);
+}
+
 TEST(RunProgram, RaisesTheErrorOfAFailedStart) {
   TapeGenerator_ns::TemporaryDirectory const folder;
   try {

@@ -35,6 +35,17 @@ DecoderTests_ns::Pulses ConvertAndOpen(std::string const& wavPath, std::string c
   return OpenTheCSWFile(wavPath, failure);
 }
 
+DecoderTests_ns::Pulses ConvertWithTheEngineAndOpen(std::string const& wavPath, bool removePhaseShift,
+                                                    std::string& failure) {
+  char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wavPath.c_str(), 600, 4000,
+                                                                             removePhaseShift ? 1 : 0, "quality test");
+  if (message != nullptr) {
+    failure = message;
+    return {};
+  }
+  return OpenTheCSWFile(wavPath, failure);
+}
+
 std::int64_t PointNearest(DecoderTests_ns::Pulses const& pulses, double sample) {
   double start = 0.0;
   std::int64_t best = 0;

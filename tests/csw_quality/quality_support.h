@@ -17,6 +17,11 @@ using DecoderTests_ns::Decoder;
 // with the reason in `failure`).
 DecoderTests_ns::Pulses ConvertAndOpen(std::string const& wavPath, std::string const& filters, std::string& failure);
 
+// The same through the engine's conversion export (filters 600 and 4000 Hz),
+// as the window converts, with or without phase shift removal.
+DecoderTests_ns::Pulses ConvertWithTheEngineAndOpen(std::string const& wavPath, bool removePhaseShift,
+                                                    std::string& failure);
+
 // The point whose pulse starts nearest `sample`.
 std::int64_t PointNearest(DecoderTests_ns::Pulses const& pulses, double sample);
 

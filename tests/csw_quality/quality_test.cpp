@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <numeric>
 
 #include "quality_support.h"
+#include "run_program.h"
 #include "tape_generator.h"
 #include "test_signals.h"
 #include "wav_writer.h"
@@ -140,6 +142,101 @@ INSTANTIATE_TEST_SUITE_P(Recordings, ConversionQuality,
                          ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(Degradations)),
                          [](auto const& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Recordings as people make them, converted through the engine's export as
+// the window converts them: every layout csw reads, with and without phase
+// shift removal (which works on the signal csw reads: the channels' mean).
+struct RecordingFormat {
+  char const* name;
+  TestSupport_ns::WavLayout layout;
+  bool bySox = false;  // written 16-bit mono, then re-encoded by sox in the layout
+};
+
+TestSupport_ns::WavLayout Layout(int channels, int bits, bool floatSamples = false, bool extensible = false) {
+  return {44100, channels, bits, floatSamples, extensible};
+}
+
+RecordingFormat const Formats[] = {
+    {"stereo24", Layout(2, 24)},
+    {"float32", Layout(1, 32, true)},
+    {"stereoFloat32", Layout(2, 32, true)},
+    {"stereo16Extensible", Layout(2, 16, false, true)},
+    {"stereo32", Layout(2, 32)},
+    {"mono24Extensible", Layout(1, 24, false, true)},
+    {"stereo24BySox", Layout(2, 24), true},
+    {"float32BySox", Layout(1, 32, true), true},
+};
+
+class RecordingFormats : public ::testing::TestWithParam<std::tuple<RecordingFormat, bool>> {
+ protected:
+  void SetUp() override { TestHost_ns::Host().Reset(); }
+
+  void WriteRecording(std::string const& path, Signal const& signal, RecordingFormat const& format) const {
+    if (!format.bySox) return TestSupport_ns::WriteWav(path, signal, format.layout);
+    std::string const plain = folder.File("plain.wav");
+    TestSupport_ns::WriteWav(plain, signal);
+    std::vector<std::string> arguments{plain, "-c", std::to_string(format.layout.channels)};
+    if (format.layout.floatSamples) arguments.insert(arguments.end(), {"-e", "floating-point"});
+    arguments.insert(arguments.end(), {"-b", std::to_string(format.layout.bitsPerSample), path});
+    auto const run = TestSupport_ns::RunProgram(SOX_PROGRAM, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    std::filesystem::remove(plain);
+  }
+
+  // Converts the file through the export; the folder then holds only the
+  // recording and its CSW file, which is removed again.
+  Pulses Converted(std::string const& wav, bool removePhaseShift) const {
+    TestHost_ns::Host().Reset();
+    std::string failure;
+    Pulses const converted = ConvertWithTheEngineAndOpen(wav, removePhaseShift, failure);
+    EXPECT_FALSE(converted.empty()) << failure;
+    EXPECT_EQ(TestHost_ns::Host().progressSteps, removePhaseShift ? 100 : 0);
+    std::vector<std::string> left;
+    for (auto const& entry : std::filesystem::directory_iterator(folder.Path()))
+      left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"tape.csw", "tape.wav"}));
+    std::filesystem::remove(folder.File("tape.csw"));
+    return converted;
+  }
+
+  TapeGenerator_ns::TemporaryDirectory const folder;
+};
+
+TEST_P(RecordingFormats, ConvertThroughTheExport) {
+  auto const& [format, removePhaseShift] = GetParam();
+  Family const& spectrum = Families[0];
+  EncodedTape const tape = spectrum.encode();
+  Signal const signal = removePhaseShift ? PhaseShiftedRecording(Recording(tape.pulses)) : Recording(tape.pulses);
+  std::string const wav = folder.File("tape.wav");
+  WriteRecording(wav, signal, format);
+  Pulses const converted = Converted(wav, removePhaseShift);
+  ASSERT_FALSE(converted.empty());
+  if (removePhaseShift) {
+    // The channels' mean goes through the remover as a mono 16-bit recording
+    // of the same signal does. The remover cuts half-waves at every turn of
+    // the samples, so finer samples turn more often than 16-bit ones (whose
+    // flat runs it splits): the pulses agree in number only roughly, and
+    // neither decodes as Spectrum data after the remover's rewrite.
+    TestSupport_ns::WriteWav(wav, signal);
+    Pulses const mono = Converted(wav, true);
+    EXPECT_GT(converted.size(), mono.size() * 7 / 10);
+    EXPECT_LT(converted.size(), mono.size() * 13 / 10);
+    return;
+  }
+  std::int64_t const first = PointNearest(converted, StartOfPulse(tape.pulses, tape.data.start, 1.0));
+  std::int64_t const last = PointNearest(converted, StartOfPulse(tape.pulses, tape.data.end, 1.0));
+  EXPECT_EQ(last - first, tape.data.size()) << "pulses of the data";
+  Decoded const decoded = DecoderTests_ns::DecodeOpened(spectrum.decoder, {first, last});
+  ASSERT_EQ(decoded.message, "");
+  EXPECT_EQ(spectrum.read(decoded, converted), KnownBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RecordingFormats, ::testing::Combine(::testing::ValuesIn(Formats), ::testing::Bool()),
+                         [](auto const& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_phase90Removed" : "_phaseKept");
                          });
 
 }  // namespace

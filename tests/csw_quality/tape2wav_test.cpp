@@ -47,7 +47,8 @@ TEST(Tape2wavRecording, DecodesTheBlockBytes) {
   // The data start after the first two short pulses that follow the pilot.
   std::int64_t point = 0;
   while (point + 1 < static_cast<std::int64_t>(pulses.size()) &&
-         !(pulses[point] < syncPulseLimit && pulses[point + 1] < syncPulseLimit && point > 100))
+         !(pulses[static_cast<std::size_t>(point)] < syncPulseLimit &&
+           pulses[static_cast<std::size_t>(point + 1)] < syncPulseLimit && point > 100))
     ++point;
   std::int64_t const first = point + 2;
   std::int64_t const bits = 8 * static_cast<std::int64_t>(data.size() + 2);

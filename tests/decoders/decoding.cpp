@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::int32_t BitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080, 0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
 
-std::int64_t Wave(Pulses const& pulses, std::int64_t point) { return pulses[point] + pulses[point + 1]; }
+std::int64_t Wave(Pulses const& pulses, std::int64_t point) {
+  auto const at = static_cast<std::size_t>(point);
+  return pulses[at] + pulses[at + 1];
+}
 
 // Collects bits at the positions the colours give; a byte is complete after
 // eight bits.

@@ -86,7 +86,8 @@ void ExpectDecodedBack(Decoded const& decoded, EncodedTape const& tape, Family c
   EXPECT_EQ(family.read(decoded, tape.pulses), KnownBytes);
   for (std::int64_t point = 0; point < static_cast<std::int64_t>(decoded.coloursAfter.size()); ++point) {
     if (point < tape.data.start || point >= tape.data.end) {
-      ASSERT_EQ(decoded.coloursAfter[point], ToneColour) << "point " << point << " lies outside the range";
+      ASSERT_EQ(decoded.coloursAfter[static_cast<std::size_t>(point)], ToneColour)
+          << "point " << point << " lies outside the range";
     }
   }
 }
@@ -166,7 +167,8 @@ TEST_P(DamagedWave, FailsWithItsMessageAndColoursNothing) {
   Family const& family = Families[param.family];
   EncodedTape tape = family.encode(KnownBytes, 44100.0, {});
   for (std::int64_t pulse : {tape.data.start + 2 * param.wave, tape.data.start + 2 * param.wave + 1}) {
-    tape.pulses[pulse] = std::llround(double(tape.pulses[pulse]) * param.factor);
+    auto& length = tape.pulses[static_cast<std::size_t>(pulse)];
+    length = std::llround(double(length) * param.factor);
   }
   Decoded const decoded = Decode(tape.pulses, 44100, family.decoder, tape.data);
   EXPECT_EQ(decoded.message, param.message);

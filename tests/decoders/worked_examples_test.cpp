@@ -36,7 +36,7 @@ TEST_P(SingleWaveOrder, ColoursWavesByPositionRepeatingEveryEight) {
   Decoded const decoded = Decode(tape.pulses, 44100, GetParam().decoder, elevenWaves);
   ASSERT_EQ(decoded.message, "");
   ASSERT_EQ(decoded.runs.size(), 11u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(decoded.runs[i].colour, GetParam().firstFour[i]) << "wave " << i;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(decoded.runs[i].colour, GetParam().firstFour[i]) << "wave " << i;
   EXPECT_EQ(decoded.runs[8].colour, GetParam().firstFour[0]);
   for (auto const& run : decoded.runs) EXPECT_EQ(run.quantity, 2);
 }
@@ -96,7 +96,8 @@ TEST_P(KCSByteRuns, AreExactlyTheFramingOfTheVariant) {
   Decoded const decoded = Decode(tape.pulses, 44100, param.decoder, tape.data);
   ASSERT_EQ(decoded.message, "");
   ASSERT_GE(decoded.runs.size(), param.runs.size());
-  std::vector<ColourAndLengthOfRun> const last(decoded.runs.end() - param.runs.size(), decoded.runs.end());
+  std::vector<ColourAndLengthOfRun> const last(decoded.runs.end() - static_cast<std::ptrdiff_t>(param.runs.size()),
+                                               decoded.runs.end());
   for (std::size_t i = 0; i < last.size(); ++i) {
     EXPECT_EQ(last[i].colour, param.runs[i].colour) << "run " << i;
     EXPECT_EQ(last[i].quantity, param.runs[i].quantity) << "run " << i;
@@ -129,7 +130,8 @@ TEST_F(Decoders, KCSRangeEndingInsideAByteColoursTheCompleteElementsQuietly) {
   ASSERT_EQ(decoded.message, "");
   EXPECT_EQ(decoded.runs.size(), 10u + 3u);
   EXPECT_EQ(QuantityOfPoints(decoded.runs), 2 * (11 + 1 + 4));
-  EXPECT_EQ(decoded.coloursAfter[tape.data.start + 2 * 16], ToneColour) << "the half bit is not coloured";
+  EXPECT_EQ(decoded.coloursAfter[static_cast<std::size_t>(tape.data.start + 2 * 16)], ToneColour)
+      << "the half bit is not coloured";
 }
 
 TEST_F(Decoders, KCSRangeRunningIntoTheTrailerToneFailsOnTheStartBit) {
@@ -149,7 +151,7 @@ TEST_F(Decoders, Commodore64EndMarkEndsDecodingAndTheTrailerKeepsItsColours) {
   EXPECT_EQ(decoded.runs.back().quantity, 4);
   EXPECT_EQ(QuantityOfPoints(decoded.runs), tape.data.size());
   for (std::int64_t point = tape.data.end; point < tape.pause.end; ++point) {
-    ASSERT_EQ(decoded.coloursAfter[point], ToneColour);
+    ASSERT_EQ(decoded.coloursAfter[static_cast<std::size_t>(point)], ToneColour);
   }
 }
 
@@ -168,7 +170,7 @@ TEST_P(CommodoreMarkFailure, ReportsTheMark) {
   EncodedTape tape = EncodeCommodoreFile({0x42, 0x00}, param.machine, 44100.0);
   if (param.longEndMark) {
     CommodoreTimings const timings = TimingsOf(param.machine);
-    std::int64_t const endMark = tape.data.end - 4;
+    auto const endMark = static_cast<std::size_t>(tape.data.end - 4);
     tape.pulses[endMark] = tape.pulses[endMark + 1] = std::llround(timings.longWave * 44100.0 / timings.clockHz / 2);
   }
   Decoded const decoded = Decode(tape.pulses, 44100, param.decoder, {tape.data.start + param.fromPulse, tape.data.end});

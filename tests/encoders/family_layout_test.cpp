@@ -45,7 +45,7 @@ TEST(KCSEncoder, ToneLengthsFollowTheSamplingRateAndSpeed) {
   options.speed = 1.1;
   EncodedTape const tape = EncodeKCSBytes({0x00}, 48000.0, BBC1200Format, options);
   // The start bit: one 1200 Hz wave played 10 % fast.
-  auto const start = tape.data.start;
+  auto const start = static_cast<std::size_t>(tape.data.start);
   EXPECT_NEAR(double(tape.pulses[start] + tape.pulses[start + 1]), 48000.0 / 1200.0 / 1.1, 1.0);
   EXPECT_NEAR(double(tape.pulses[0] + tape.pulses[1]), 48000.0 / 2400.0 / 1.1, 1.0);
 }
@@ -62,7 +62,10 @@ TEST_P(CommodoreLayout, TwentyWavesPerByteThenTheMachinesEndMark) {
   CommodoreTimings const timings = TimingsOf(param.machine);
   EncodedTape const tape = EncodeCommodoreFile({0x01, 0x00}, param.machine, timings.clockHz);
   ASSERT_EQ(tape.data.size(), 2 * (2 * 20 + 2));
-  auto wave = [&](std::int64_t index) { return double(tape.pulses[index * 2] + tape.pulses[index * 2 + 1]); };
+  auto wave = [&](std::int64_t index) {
+    auto const at = static_cast<std::size_t>(index * 2);
+    return double(tape.pulses[at] + tape.pulses[at + 1]);
+  };
   std::int64_t const first = tape.data.start / 2;
   EXPECT_NEAR(wave(first), timings.longWave, 1.0);  // byte start mark
   EXPECT_NEAR(wave(first + 1), timings.mediumWave, 1.0);

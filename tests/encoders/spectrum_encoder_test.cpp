@@ -22,7 +22,8 @@ Bytes ReadSingleWaveBytes(Pulses const& pulses, Segment data, double samplingRat
   for (std::int64_t point = data.start; point + 16 <= data.end; point += 16) {
     std::uint8_t byte = 0;
     for (int i = 0; i < 8; ++i) {
-      bool const one = pulses[point + 2 * i] + pulses[point + 2 * i + 1] > threshold;
+      auto const at = static_cast<std::size_t>(point + 2 * i);
+      bool const one = static_cast<double>(pulses[at] + pulses[at + 1]) > threshold;
       int const bit = order == BitOrder::MostSignificantFirst ? 7 - i : i;
       if (one) byte |= std::uint8_t(1u << bit);
     }

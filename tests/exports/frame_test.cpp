@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MissingCallbackCase{"host_with_message_box_without_step_progress_bar",
                                         "Could not find required function UIStepProgressBar in Taprolux.",
                                         "UIShowMessage"}),
-    [](testing::TestParamInfo<MissingCallbackCase> const& info) { return std::string(info.param.host); });
+    [](testing::TestParamInfo<MissingCallbackCase> const& testCase) { return std::string(testCase.param.host); });
 
 TEST(ExportFrame, ACompleteCHostBindsAndGetsNull) {
   auto const run = RunProgram(PartialHost("host_complete"));

@@ -3,6 +3,7 @@
  * header valid C. */
 #include <dlfcn.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "taprocore.h"
 
@@ -55,7 +56,11 @@ int main(void) {
     fprintf(stderr, "%s\n", dlerror());
     return 3;
   }
-  const char* (*setExeHandle)(void*) = (const char* (*)(void*))dlsym(engine, "SetExeHandle");
+  /* ISO C has no cast from an object pointer to a function pointer; POSIX
+   * guarantees the two have the same representation, so copy the bytes. */
+  void* symbol = dlsym(engine, "SetExeHandle");
+  const char* (*setExeHandle)(void*);
+  memcpy(&setExeHandle, &symbol, sizeof setExeHandle);
   const char* result = setExeHandle(dlopen(NULL, RTLD_NOW));
   printf("SetExeHandle returned %s\n", result == NULL ? "null" : result);
   return 2;

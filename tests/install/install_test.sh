@@ -49,7 +49,9 @@ trap 'rm -rf "$work"' EXIT
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
   LD_DEBUG=bindings LD_DEBUG_OUTPUT="$work/loader" "$prefix/$bindir/Taprolux" >"$work/output" 2>&1 &
 window=$!
-names=$(sed -n 's/.*X(\([A-Za-z0-9]*\)).*/\1/p' "$entry_points")
+# The window's entry points: the names in the list's entry-point section.
+names=$(sed -n '/^#define TAPROCORE_FOR_EACH_ENTRY_POINT/,/^#define/p' "$entry_points" |
+  sed -n 's/^ *X([^,]*, *\([A-Za-z0-9]*\),.*/\1/p')
 last=$(tail -n 1 <<<"$names")
 engine_path="$prefix/($bindir/\.\./)?$libdir/$soname"
 bound() { grep -Eqs "to $engine_path \[0\]: normal symbol \`$1'" "$work"/loader.*; }

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"Snapshot", Join({{0x40, 0x00, 0x02, 0x00, 0x00}, Filler(2)})},
         WalkCase{"Glue", Join({{0x5A}, Filler(9)})},
         WalkCase{"UnknownIDByTheExtensionRule", Join({{0x4B, 0x05, 0x00, 0x00, 0x00}, Filler(5)})}),
-    [](testing::TestParamInfo<WalkCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<WalkCase> const& testCase) { return std::string(testCase.param.name); });
 
 struct CutShortCase {
   char const* name;
@@ -115,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CutShortCase{"InsideTheC64BlockLength", Join({Pause, {0x16, 0x25, 0x00}}), {0, 3}},
                     CutShortCase{"C64BlockLongerThanTheFile", Join({Pause, {0x17}, U32(18 + 9), Filler(20)}), {0, 3}},
                     CutShortCase{"HugeLengthClaimed", Join({{0x19, 0xFF, 0xFF, 0xFF, 0xFF}, Filler(2)}), {0}}),
-    [](testing::TestParamInfo<CutShortCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<CutShortCase> const& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         TextBlock("Fa\xC3\xA7"
                                   "ade \x80")}),
-    [](testing::TestParamInfo<SimpleBlockCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<SimpleBlockCase> const& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TZXFileTest, RefusesATextOf256CharactersAndWritesNothing) {
   OpenTZX();

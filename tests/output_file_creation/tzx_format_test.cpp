@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {0x11, 0x78, 0x08, 0x9B, 0x02, 0xDF, 0x02, 0x57, 0x03, 0xAE, 0x06,
                    0x7F, 0x1F, 0x08, 0x00, 0x00, 0x02, 0x00, 0x00, 0x12, 0x34}}),
-    [](testing::TestParamInfo<BlockCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<BlockCase> const& testCase) { return std::string(testCase.param.name); });
 
 struct OversizedDataCase {
   char const* name;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                             .meanSyncPulseTStates1 = 667,
                                                                             .meanSyncPulseTStates2 = 735}));
                                       }}),
-    [](testing::TestParamInfo<OversizedDataCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<OversizedDataCase> const& testCase) { return std::string(testCase.param.name); });
 
 struct ReopenCase {
   char const* name;
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Doesn't appear to be a valid TZX file",
                                0,
                                0}),
-    [](testing::TestParamInfo<ReopenCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<ReopenCase> const& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TZXFormatFile, RefusesASecondOpeningAndKeepsTheFirstFile) {
   Open();

@@ -52,12 +52,12 @@ Stretch Repeated(std::size_t count, std::int64_t pulse, std::int32_t colour) {
 
 // Data waves coloured as the single wave decoders colour them: each wave
 // (two pulses) in the colour of its bit position, bit 7 to bit 0 (big
-// endian) or bit 0 to bit 7 (little endian). Waves: 'L' long (22 + 22
-// samples), 'S' short (11 + 11).
-Stretch DataWaves(std::string const& waves, bool bigEndian = true) {
+// endian) or bit 0 to bit 7 (little endian). Waves: 'L' long (two pulses
+// of twice shortPulse samples), 'S' short (two of shortPulse).
+Stretch DataWaves(std::string const& waves, bool bigEndian = true, std::int64_t shortPulse = 11) {
   Stretch data;
   for (std::size_t index = 0; index < waves.size(); ++index) {
-    std::int64_t const pulse = waves[index] == 'L' ? 22 : 11;
+    std::int64_t const pulse = waves[index] == 'L' ? 2 * shortPulse : shortPulse;
     std::size_t const bit = bigEndian ? 7 - index % 8 : index % 8;
     for (int half = 0; half < 2; ++half) {
       data.pulses.push_back(pulse);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteGap,
                   {},
                   "The selected range does not completely have gap coloured pulses"}),
-    [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<RangeCase> const& testCase) { return std::string(testCase.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     PureTone, RangeWriter,
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WritePureTone,
                   {},
                   "The pure tone pulse of 79365 T-states is longer than the 65535 T-states a TZX block can hold"}),
-    [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<RangeCase> const& testCase) { return std::string(testCase.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SequenceOfPulses, RangeWriter,
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteSequence,
                   {},
                   "Pulse length too long for chunk 13"}),
-    [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<RangeCase> const& testCase) { return std::string(testCase.param.name); });
 
 // 8 long waves then 8 short ones, and a 1 second gap: FF 00, pause 1000 ms.
 Bytes const FF00Block{0x14, 0x69, 0x03, 0xD2, 0x06, 0x08, 0xE8, 0x03, 0x02, 0x00, 0x00, 0xFF, 0x00};
@@ -209,6 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteBigEndian,
                   {},
                   "Pulses are not colour coded correctly for this"},
+        // Waves longer than 1/375 s are refused before any mean is taken,
+        // which keeps the block's 16-bit pulse fields in range.
+        RangeCase{"WithWavesTooLongToAnalyse",
+                  Join({DataWaves("LLLLLLLLSSSSSSSS", true, 1000), Repeated(1, 44100, Gap)}),
+                  WriteBigEndian,
+                  {},
+                  "A wavelength is too big to be analysed"},
         // A 14-sample wave joins the short class (mean 21 samples) but is
         // neither short nor long by the tolerances.
         RangeCase{"WithAnUnreadableWave",
@@ -216,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteBigEndian,
                   {},
                   "Data bit unreadable"}),
-    [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<RangeCase> const& testCase) { return std::string(testCase.param.name); });
 
 // Sync pulses of 8 and 9 samples are 635 (0x027B) and 714 (0x02CA) T-states.
 Stretch const Sync{{8, 9}, {DataStartMark, DataStartMark}};
@@ -269,6 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteTurbo,
                   {},
                   "Pulses are not colour coded correctly for this"}),
-    [](testing::TestParamInfo<RangeCase> const& info) { return std::string(info.param.name); });
+    [](testing::TestParamInfo<RangeCase> const& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

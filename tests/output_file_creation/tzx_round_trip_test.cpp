@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "csw_file.h"
+#include "decoding.h"
 #include "family_encoders.h"
 #include "random_bytes.h"
 #include "run_program.h"
@@ -106,9 +108,32 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
 
   double Seconds(Segment segment) const {
     std::int64_t samples = 0;
-    for (auto point = segment.start; point < segment.end; ++point) samples += tape.pulses[point];
-    return samples / GetParam().samplingRate;
+    for (auto point = segment.start; point < segment.end; ++point)
+      samples += tape.pulses[static_cast<std::size_t>(point)];
+    return static_cast<double>(samples) / GetParam().samplingRate;
   }
+
+  // Each part as one turbo block, into a new file.
+  void WriteTurboBlocks() const {
+    OpenTZX();
+    for (EncodedTape const& part : tape.parts) {
+      auto const whole = Range(part.pilot.start, part.pause.end);
+      ASSERT_EQ(Message(TheEngine().TZXFileCreatorWriteBlock11(&whole)), "");
+    }
+    CloseTZX();
+  }
+
+  // The file as tapeconv converts it into a CSW file, which is then opened
+  // through the export with a fresh host.
+  TestSupport_ns::CswFile OpenedTapeconvCSW() const {
+    auto const run = TestSupport_ns::RunProgram(TAPECONV_PROGRAM, {path, cswPath});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    TestHost_ns::Host().Reset();
+    EXPECT_EQ(Message(TestHost_ns::OpenTape(cswPath).errorMessage), "");
+    return TestSupport_ns::ReadCswFile(cswPath);
+  }
+
+  std::string const cswPath = directory.File("tapeconv.csw");
 
   // The data bytes in the file, as tapeconv reads them into a .tap file.
   std::vector<Bytes> DataBytesReadBack() const {
@@ -132,26 +157,22 @@ double DataPlayingSeconds(TZXPeer_ns::ListedBlock const& block, Bytes const& byt
   auto const pause = block.Numbers("Pause length:");
   int const ones = CountOfOneBits(bytes);
   int const zeros = static_cast<int>(bytes.size()) * 8 - ones;
-  return 2.0 * (zeros * bits.at(0) + ones * bits.at(1)) / TStatesPerSecond + pause.at(0) / 1000.0;
+  return 2.0 * static_cast<double>(zeros * bits.at(0) + ones * bits.at(1)) / TStatesPerSecond +
+         static_cast<double>(pause.at(0)) / 1000.0;
 }
 
 double TonePlayingSeconds(TZXPeer_ns::ListedBlock const& block, char const* line) {
   auto const tone = block.Numbers(line);
-  return tone.at(0) * tone.at(1) / TStatesPerSecond;
+  return static_cast<double>(tone.at(0) * tone.at(1)) / TStatesPerSecond;
 }
 
 double SyncPlayingSeconds(TZXPeer_ns::ListedBlock const& block) {
   auto const sync = block.Numbers("Sync pulses of");
-  return (sync.at(0) + sync.at(1)) / TStatesPerSecond;
+  return static_cast<double>(sync.at(0) + sync.at(1)) / TStatesPerSecond;
 }
 
 TEST_P(SpectrumRoundTrip, TurboBlocksPlayAsLongAsTheirRangesAndGiveTheBytesBack) {
-  OpenTZX();
-  for (EncodedTape const& part : tape.parts) {
-    auto const whole = Range(part.pilot.start, part.pause.end);
-    ASSERT_EQ(Message(TheEngine().TZXFileCreatorWriteBlock11(&whole)), "");
-  }
-  CloseTZX();
+  WriteTurboBlocks();
 
   auto const listing = TZXPeer_ns::ListTZX(path);
   ASSERT_EQ(listing.exitCode, 0) << listing.output;
@@ -205,19 +226,83 @@ TEST_P(SpectrumRoundTrip, ToneSequenceAndPureDataBlocksAppendedToTheReopenedFile
     // The two sync pulses, their rounding carried: together within a T-state.
     auto const pulses = sequence.NumbersOfEach("Pulse ");
     ASSERT_EQ(pulses.size(), 2u) << listing.output;
-    EXPECT_NEAR(pulses[0].at(1) + pulses[1].at(1), Seconds(part.sync) * TStatesPerSecond, 1.0) << listing.output;
+    EXPECT_NEAR(static_cast<double>(pulses[0].at(1) + pulses[1].at(1)), Seconds(part.sync) * TStatesPerSecond, 1.0)
+        << listing.output;
     // The pure data block carries its own rounding into its pause.
     EXPECT_NEAR(DataPlayingSeconds(data, readBack[1 + index]), Seconds({part.data.start, part.pause.end}), 0.0005)
         << listing.output;
   }
 }
 
+// The first point after the pilot tone and the two sync pulses that start
+// at or after `from`: the pilot is a run of pulses near pilotLength, the
+// first sync pulse the first one under half of it.
+std::int64_t DataStartAfter(std::vector<std::uint32_t> const& pulses, std::size_t from, double pilotLength) {
+  int pilotRun = 0;
+  for (std::size_t point = from; point < pulses.size(); ++point) {
+    if (std::abs(pulses[point] - pilotLength) < 0.2 * pilotLength) {
+      ++pilotRun;
+    } else {
+      if (pilotRun > 100 && pulses[point] < 0.5 * pilotLength) return static_cast<std::int64_t>(point) + 2;
+      pilotRun = 0;
+    }
+  }
+  return -1;
+}
+
+// libspectrum (tapeconv, Fuse) counts the edges of every pause in the
+// header's total but does not store them: the engine opens such a file with
+// the pulses it holds, warns with the file and both counts, and the data
+// blocks in it decode to the bytes we encoded.
+TEST_P(SpectrumRoundTrip, TapeconvsCSWOfOurFileOpensWithAWarningAndDecodes) {
+  WriteTurboBlocks();
+  auto const written = OpenedTapeconvCSW();
+  ASSERT_GT(written.totalPulses, written.pulses.size()) << "tapeconv stated what it stored";
+  EXPECT_EQ(TestHost_ns::Host().messages,
+            std::vector<std::string>{"The CSW file '" + cswPath + "' holds " + std::to_string(written.pulses.size()) +
+                                     " pulses, but its header states " + std::to_string(written.totalPulses) +
+                                     "; the pulses it holds are shown."});
+  FamilyEncoders_ns::Pulses const held(written.pulses.begin(), written.pulses.end());
+  ASSERT_EQ(TestHost_ns::Host().chartValues, held);
+
+  double const pilotLength = FamilyEncoders_ns::SpectrumROMTimings.pilotPulse * written.samplingRate / TStatesPerSecond;
+  std::size_t from = 0;
+  for (Bytes const& block : tape.blocks) {
+    std::int64_t const start = DataStartAfter(written.pulses, from, pilotLength);
+    ASSERT_GE(start, 0) << "no pilot and sync after point " << from;
+    Segment const data{start, start + 16 * static_cast<std::int64_t>(block.size())};
+    ASSERT_LE(data.end, static_cast<std::int64_t>(held.size()));
+    auto const decoded =
+        DecoderTests_ns::DecodeOpened(&TestHost_ns::Engine::PulseColourSetterCouplePulsesSpectrum, data);
+    ASSERT_EQ(decoded.message, "");
+    EXPECT_EQ(DecoderTests_ns::ReadSingleWaveBytes(decoded, held), block);
+    from = static_cast<std::size_t>(data.end);
+  }
+}
+
+// Without a pause (a pure tone and a pulse sequence only) tapeconv states
+// exactly what it stores, and the file opens without a warning.
+TEST_P(SpectrumRoundTrip, TapeconvsCSWWithoutPausesOpensWithoutAWarning) {
+  EncodedTape const& part = tape.parts[0];
+  auto const pilot = Range(part.pilot), sync = Range(part.sync);
+  OpenTZX();
+  TheEngine().PulseColourSetterColourPulsesRowOfPulses(&sync);
+  ASSERT_EQ(Message(TheEngine().TZXFileCreatorWritePureTone(&pilot)), "");
+  ASSERT_EQ(Message(TheEngine().TZXFileCreatorWriteSequenceOfPulses(&sync)), "");
+  CloseTZX();
+  auto const written = OpenedTapeconvCSW();
+  EXPECT_EQ(written.totalPulses, written.pulses.size());
+  EXPECT_EQ(written.pulses.size(), static_cast<std::size_t>(part.pilot.size() + part.sync.size()));
+  EXPECT_TRUE(TestHost_ns::Host().messages.empty());
+  EXPECT_EQ(TestHost_ns::Host().chartValues.size(), written.pulses.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(TZX, SpectrumRoundTrip,
                          testing::Values(RoundTripCase{44100, 0.0}, RoundTripCase{48000, 0.03},
                                          RoundTripCase{22050, 0.02}),
-                         [](testing::TestParamInfo<RoundTripCase> const& info) {
-                           return std::to_string(static_cast<int>(info.param.samplingRate)) + "Hz" +
-                                  (info.param.jitter > 0 ? "WithJitter" : "");
+                         [](testing::TestParamInfo<RoundTripCase> const& testCase) {
+                           return std::to_string(static_cast<int>(testCase.param.samplingRate)) + "Hz" +
+                                  (testCase.param.jitter > 0 ? "WithJitter" : "");
                          });
 
 }  // namespace

@@ -128,25 +128,27 @@ std::vector<RefusalCase> RefusalCases() {
          });
        },
        ExtentionMessage},
-      {"HeaderPromisesMorePulsesRLE",
-       [] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 10; }, Pulses(9, 30), RLE()); },
+      // A header that promises pulses to a file that holds none.
+      {"HeaderPromisesPulsesRLEHoldsNone",
+       [] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 3; }, {}, RLE()); },
+       "Incorrect number of pulses read by -3"},
+      {"HeaderPromisesPulsesZRLEHoldsNone",
+       [] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 1; }, {}); },
        "Incorrect number of pulses read by -1"},
-      {"HeaderPromisesFewerPulsesZRLE",
-       [] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 8; }, Pulses(9, 30)); },
-       "Incorrect number of pulses read by 1"},
-      {"ZRLEEndsInsideLongPulse",
+      // Cut inside the first pulse: nothing before the cut to show.
+      {"ZRLEEndsInsideTheFirstPulse",
        [] {
          return CSWWith(
              [](CSWOptions& o) {
-               o.totalPulsesInHeader = 2;
-               o.pulseData = ZlibCompress({5, 0, 0x10, 0x27});
+               o.totalPulsesInHeader = 1;
+               o.pulseData = ZlibCompress({0, 0x10, 0x27});
              },
              {});
        },
        "Unexpected end of CSW file"},
-      {"RLEEndsInsideLongPulse",
+      {"RLEEndsInsideTheFirstPulse",
        [] {
-         return CSWWith([](CSWOptions& o) { o.pulseData = Bytes{5, 0, 0x10, 0x27}; }, {}, CSW101Options());
+         return CSWWith([](CSWOptions& o) { o.pulseData = Bytes{0, 0x10}; }, {}, CSW101Options());
        },
        "Unexpected end of CSW file"},
       {"CorruptZlibData",
@@ -171,6 +173,85 @@ TEST_P(CSWRefusals, ReturnsTheMessageAndLeavesTheTapeEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Headers, CSWRefusals, testing::ValuesIn(RefusalCases()),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Files whose data holds other pulses than the header promised, or ends
+// inside a pulse, open with the pulses they hold and a warning that names the
+// file and the counts; the summary counts the pulses delivered.
+struct StoredPulsesCase {
+  char const* name;
+  std::function<Bytes()> file;
+  Pulses pulses;        // delivered
+  char const* warning;  // after "The CSW file '<path>'"
+};
+
+std::vector<StoredPulsesCase> StoredPulsesCases() {
+  Pulses const nine(9, 30);
+  return {
+      {"HeaderPromisesMoreRLE", [=] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 10; }, nine, RLE()); },
+       nine, " holds 9 pulses, but its header states 10; the pulses it holds are shown."},
+      {"HeaderPromisesFewerZRLE", [=] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 8; }, nine); }, nine,
+       " holds 9 pulses, but its header states 8; the pulses it holds are shown."},
+      {"HeaderPromisesNoneZRLE", [=] { return CSWWith([](CSWOptions& o) { o.totalPulsesInHeader = 0; }, nine); }, nine,
+       " holds 9 pulses, but its header states 0; the pulses it holds are shown."},
+      {"ZRLEEndsInsideLongPulse",
+       [] {
+         return CSWWith(
+             [](CSWOptions& o) {
+               o.totalPulsesInHeader = 2;
+               o.pulseData = ZlibCompress({5, 0, 0x10, 0x27});
+             },
+             {});
+       },
+       {5},
+       " ends inside the length of a pulse; the 1 pulses before it are shown. It holds 1 pulses, but its header "
+       "states 2; the pulses it holds are shown."},
+      {"RLEEndsInsideLongPulseVersion1Point01",
+       [] {
+         return CSWWith([](CSWOptions& o) { o.pulseData = Bytes{5, 7, 0, 0x10, 0x27}; }, {}, CSW101Options());
+       },
+       {5, 7},
+       " ends inside the length of a pulse; the 2 pulses before it are shown."},
+      {"RLEEndsInsideLongPulseCountRight",
+       [] {
+         return CSWWith(
+             [](CSWOptions& o) {
+               o.totalPulsesInHeader = 1;
+               o.pulseData = Bytes{200, 0, 1};
+             },
+             {}, RLE());
+       },
+       {200},
+       " ends inside the length of a pulse; the 1 pulses before it are shown."},
+  };
+}
+
+class CSWStoredPulses : public testing::TestWithParam<StoredPulsesCase> {};
+
+TEST_P(CSWStoredPulses, OpensWithThePulsesHeldAndWarnsOnce) {
+  TapeOpening opening;
+  auto const result = opening.Open("odd.csw", GetParam().file());
+  ASSERT_EQ(TapeOpening::MessageOf(result), "");
+  EXPECT_EQ(result.fileKind, CSWFile);
+  EXPECT_EQ(Host().chartValues, GetParam().pulses);
+  EXPECT_EQ(Host().messages,
+            std::vector<std::string>{"The CSW file '" + opening.Path("odd.csw") + "'" + GetParam().warning});
+  // The window sizes its store by the summary's count.
+  EXPECT_EQ(Host().fileInfo.at(4), std::to_string(GetParam().pulses.size()));
+  ASSERT_GE(Host().calls.size(), 2u);
+  EXPECT_EQ(Host().calls[0], "UIShowMessage") << "warned before the summary";
+  EXPECT_EQ(Host().calls[1], "UISetNewFileInfo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, CSWStoredPulses, testing::ValuesIn(StoredPulsesCases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(CSWReader, AFileThatHoldsWhatItPromisesOpensWithoutAWarning) {
+  for (CSWOptions const& options : {CSWOptions{}, RLE(), CSW101Options()}) {
+    TapeOpening opening;
+    ASSERT_EQ(TapeOpening::MessageOf(opening.Open("fine.csw", MakeCSW(MixedPulses, options))), "");
+    EXPECT_TRUE(Host().messages.empty());
+  }
+}
 
 struct AcceptedCase {
   char const* name;

@@ -129,7 +129,7 @@ TEST(TAPReader, FileEndingInsideALongLengthIsMisformed) {
 // tape early and silently drop what follows.
 TEST(TAPReader, LongLengthTooShortForTwoPulsesIsMisformed) {
   TapeOpening opening;
-  for (std::uint8_t length : {0, 1}) {
+  for (std::uint8_t const length : {std::uint8_t{0}, std::uint8_t{1}}) {
     EXPECT_EQ(TapeOpening::MessageOf(opening.Open("zero.tap", MakeTAPFromDataBytes({0x00, length, 0x00, 0x00, 0x30}))),
               "The TAP file is misformed");
   }

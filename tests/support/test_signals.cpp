@@ -58,7 +58,7 @@ std::vector<double> SquareWave(std::vector<double> const& pulseLengths, double a
   for (double const length : pulseLengths) {
     double const end = start + length;
     for (auto n = static_cast<std::size_t>(start); n < out.size() && static_cast<double>(n) < end; ++n) {
-      double const overlap = std::min(end, n + 1.0) - std::max(start, static_cast<double>(n));
+      double const overlap = std::min(end, static_cast<double>(n) + 1.0) - std::max(start, static_cast<double>(n));
       out[n] += level * overlap;
     }
     start = end;

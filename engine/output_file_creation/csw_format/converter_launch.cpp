@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "output_file_creation/csw_format/conversion_cancellation.h"
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
 #include "platform/process.h"
 
@@ -46,15 +47,17 @@ void ReportErrorWithCreateProcess(int error) {
   throw std::runtime_error("System error code is " + Decimal(static_cast<unsigned>(error)));
 }
 
-void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath) {
+void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath,
+                  std::function<bool()> const& stopRequested) {
   std::vector<std::string> const arguments{GetApplicationDirectory() + converterName, "-FL" + Decimal(low),
                                            "-FH" + Decimal(high), wavPath};
   Platform_ns::ProgramOutcome outcome;
   try {
-    outcome = Platform_ns::RunProgram(arguments, messagesPath, converterTimeLimit);
+    outcome = Platform_ns::RunProgram(arguments, messagesPath, converterTimeLimit, stopRequested);
   } catch (Platform_ns::ProgramStartError const& failure) {
     ReportErrorWithCreateProcess(failure.Error());
   }
+  if (outcome.stoppedOnRequest) ConversionCancelledNR();
   // Going on with whatever file exists would report a truncated recording
   // as converted.
   if (!outcome.finishedInTime)

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
+#include "output_file_creation/phase_shift/mixed_recording.h"
 #include "output_file_creation/phase_shift/phase_shift_remover.h"
 #include "platform/process.h"
 #include "shared_text.h"
 #include "sound_devices/wave_sound.h"
+#include "wav_reader.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns {
 
@@ -24,6 +26,7 @@ constexpr std::int16_t highestLowFilter = 1000, lowestHighFilter = 2650;
 constexpr std::size_t longestSignature = 252;  // its length plus 3 must fit one byte
 constexpr char temporaryFolderPrefix[] = ".taprolux-csw-";
 constexpr char tempSamplesFile[] = "TempSamplesFile.wav";
+constexpr char mixedSamplesFile[] = "MixedSamplesFile.wav";
 constexpr char tempCSWFile[] = "TempSamplesFile.csw";
 constexpr char finalFileBeingWritten[] = "final.csw";
 constexpr char converterMessagesFile[] = "csw-messages.txt";
@@ -46,6 +49,29 @@ constexpr char converterMessagesFile[] = "csw-messages.txt";
 }
 [[noreturn]] void CouldNotPutFinalInPlaceNR(int error) {
   throw std::runtime_error("Could not rename the final CSW file into place.  errno value is " + Decimal(error));
+}
+
+// The recording must be one `csw` reads; its refusal names the file.
+void CheckTheRecording(std::string const& wavPath) {
+  try {
+    WavReading_ns::WavReader const reader(wavPath);
+  } catch (std::exception const& failure) {
+    throw std::runtime_error("Cannot convert " + wavPath + ": " + failure.what());
+  }
+}
+
+// Whether the sample copier reads the file itself (mono 8, 16 or 32-bit PCM
+// in a plain layout): then the phase-corrected copy keeps its sample width
+// and every byte around the samples.
+bool SampleCopierReads(std::string const& wavPath) {
+  try {
+    WaveFile wave;
+    wave.Open(wavPath);
+    wave.Close();
+    return true;
+  } catch (std::exception const&) {
+    return false;
+  }
 }
 
 // The WAV path with its last three characters replaced by "csw" (a shorter
@@ -97,31 +123,37 @@ using namespace Private_ns;
 
 class CSWFileCreator::CSWFileCreatorImpl {
  public:
-  CSWFileCreatorImpl(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host);
+  CSWFileCreatorImpl(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host,
+                     ConversionCancellation const& cancellation);
 
  private:
   void CheckTheRequest();
-  void WritePhaseCorrectedCopy(std::string const& copyPath);
+  void WritePhaseCorrectedCopy(std::string const& folderPath, std::string const& copyPath);
+  void RemovePhaseShift(std::string const& sourcePath, std::string const& copyPath);
   void PointAtTheWavFile(std::string const& linkPath);
 
   CSWFileCreatorConfiguration configuration;
   HostInterface_ns::HostInterface& host;
+  ConversionCancellation const& cancellation;
 };
 
 CSWFileCreator::CSWFileCreatorImpl::CSWFileCreatorImpl(CSWFileCreatorConfiguration request,
-                                                       HostInterface_ns::HostInterface& host)
-    : configuration(std::move(request)), host(host) {
+                                                       HostInterface_ns::HostInterface& host,
+                                                       ConversionCancellation const& cancel)
+    : configuration(std::move(request)), host(host), cancellation(cancel) {
   CheckTheRequest();
   std::string const& wavPath = configuration.SamplesFileAndDirectory();
   // A private folder beside the WAV file: no fixed names in a shared place,
-  // and the final file can be renamed into place from it.
+  // and the final file can be renamed into place from it. Whatever stops
+  // the conversion, the folder goes with everything in it.
   Platform_ns::PrivateDirectory const folder(FolderOf(wavPath) + temporaryFolderPrefix);
   std::string const converterInput = folder.Path() + tempSamplesFile;
-  if (configuration.QueryChangePhase()) WritePhaseCorrectedCopy(converterInput);
+  if (configuration.QueryChangePhase()) WritePhaseCorrectedCopy(folder.Path(), converterInput);
   else PointAtTheWavFile(converterInput);
 
   auto const [low, high] = configuration.QueryFrequencies();
-  RunConverter(converterInput, low, high, folder.Path() + converterMessagesFile);
+  RunConverter(converterInput, low, high, folder.Path() + converterMessagesFile,
+               [this] { return cancellation.Requested(); });
   if (unlink(converterInput.c_str()) != 0) CouldNotRemoveTemporaryWavNR();
 
   AlmostFinalFile almostFinal(AlmostFinalCSWFileName(wavPath));
@@ -129,29 +161,39 @@ CSWFileCreator::CSWFileCreatorImpl::CSWFileCreatorImpl(CSWFileCreatorConfigurati
   long long const correction = PulseCountCorrection(almostFinal.Path());
   std::string const finalBeingWritten = folder.Path() + finalFileBeingWritten;
   WriteFinalCSWFile(almostFinal.Path(), finalBeingWritten, configuration.Signature(), correction);
+  // The last moment a cancel is heeded: after it, the older file is replaced.
+  cancellation.StopIfRequested();
   if (std::rename(finalBeingWritten.c_str(), FinalCSWFileName(wavPath).c_str()) != 0) CouldNotPutFinalInPlaceNR(errno);
   almostFinal.Remove();
 }
 
 void CSWFileCreator::CSWFileCreatorImpl::CheckTheRequest() {
   if (configuration.Signature().size() > longestSignature) SignatureTooLongNR();
-  {
-    WaveFile wave;
-    wave.Open(configuration.SamplesFileAndDirectory());
-    wave.Close();
-  }
+  CheckTheRecording(configuration.SamplesFileAndDirectory());
   auto const [low, high] = configuration.QueryFrequencies();
   if (low > highestLowFilter) LowFilterOutOfRangeNR();
   if (high < lowestHighFilter) HighFilterOutOfRangeNR();
 }
 
-void CSWFileCreator::CSWFileCreatorImpl::WritePhaseCorrectedCopy(std::string const& copyPath) {
+// Any other recording is first mixed to mono as `csw` mixes it.
+void CSWFileCreator::CSWFileCreatorImpl::WritePhaseCorrectedCopy(std::string const& folderPath,
+                                                                 std::string const& copyPath) {
+  std::string const& wavPath = configuration.SamplesFileAndDirectory();
+  if (SampleCopierReads(wavPath)) return RemovePhaseShift(wavPath, copyPath);
+  std::string const mixed = folderPath + mixedSamplesFile;
+  PhaseShift_ns::WriteMixedMonoCopy(wavPath, mixed, [this] { cancellation.StopIfRequested(); });
+  RemovePhaseShift(mixed, copyPath);
+  if (unlink(mixed.c_str()) != 0) CouldNotRemoveTemporaryWavNR();
+}
+
+void CSWFileCreator::CSWFileCreatorImpl::RemovePhaseShift(std::string const& sourcePath, std::string const& copyPath) {
   WaveFile wave;
-  wave.Open(configuration.SamplesFileAndDirectory());
+  wave.Open(sourcePath);
   wave.OpenOutputFile(copyPath);
   wave.CopyHeaderToOutputFile();
-  PhaseShift_ns::PhaseShiftRemover(wave, SoundDevices_ns::PhaseShiftSize::MinusNinetyDegrees,
-                                   [this] { host.UIStepProgressBar(); });
+  PhaseShift_ns::PhaseShiftRemover(
+      wave, SoundDevices_ns::PhaseShiftSize::MinusNinetyDegrees, [this] { host.UIStepProgressBar(); },
+      [this] { cancellation.StopIfRequested(); });
   wave.WriteEndOfFileSlack();
   if (wave.CloseOutputFile()) SamplesFileNotWrittenNR();
   wave.Close();
@@ -165,8 +207,9 @@ void CSWFileCreator::CSWFileCreatorImpl::PointAtTheWavFile(std::string const& li
     throw std::runtime_error("Could not create a temporary link to the WAV file.  errno value is " + Decimal(errno));
 }
 
-CSWFileCreator::CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host)
-    : impl(std::make_unique<CSWFileCreatorImpl>(std::move(configuration), host)) {}
+CSWFileCreator::CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host,
+                               ConversionCancellation const& cancellation)
+    : impl(std::make_unique<CSWFileCreatorImpl>(std::move(configuration), host, cancellation)) {}
 
 CSWFileCreator::~CSWFileCreator() = default;
 CSWFileCreator::CSWFileCreator(CSWFileCreator&&) noexcept = default;

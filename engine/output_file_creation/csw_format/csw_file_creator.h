@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "output_file_creation/csw_format/conversion_cancellation.h"
 #include "output_file_creation/csw_format/csw_file_creator_configuration.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns {
@@ -12,7 +13,11 @@ namespace OutputFileCreation_ns::CSWFormat_ns {
 class CSWFileCreator {
  public:
   // The host's progress bar steps while a phase-corrected copy is written.
-  CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host);
+  // A cancel asked for while it runs ends it between steps (and `csw` at
+  // once) with "The conversion was cancelled", leaving no file of its own
+  // behind and every other file as it was.
+  CSWFileCreator(CSWFileCreatorConfiguration configuration, HostInterface_ns::HostInterface& host,
+                 ConversionCancellation const& cancellation);
   ~CSWFileCreator();
   CSWFileCreator(CSWFileCreator&&) noexcept;
   CSWFileCreator& operator=(CSWFileCreator&&) noexcept;

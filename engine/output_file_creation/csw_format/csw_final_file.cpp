@@ -85,7 +85,7 @@ long long PulseCountCorrection(std::string const& cswPath) {
   PulseCountingCSWSound reader;
   reader.Open(cswPath);
   // Modulo 2^32, as the header field adds it.
-  std::uint32_t const correction = static_cast<std::uint32_t>(reader.PulsesInData() - reader.NumberOfPulses());
+  std::uint32_t const correction = static_cast<std::uint32_t>(reader.PulsesInData() - reader.PulsesInHeader());
   reader.Close();
   return correction;
 }

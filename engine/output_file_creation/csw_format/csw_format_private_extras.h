@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "shared_text.h"
@@ -19,8 +20,11 @@ std::string GetApplicationDirectory();
 [[noreturn]] void ReportErrorWithCreateProcess(int error);
 
 // Runs `csw -FL<low> -FH<high> <wav path>` from the program directory, at
-// most 60 seconds; raises when it cannot start, is stopped, or fails.
-void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath);
+// most 60 seconds; raises when it cannot start, is stopped, or fails. When
+// stopRequested says so while it runs, it is ended and "The conversion was
+// cancelled" raised.
+void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath,
+                  std::function<bool()> const& stopRequested = {});
 
 // Reads the next 4 bytes of the source and writes them, or, when the
 // correction is not 0, their little-endian value plus the correction

@@ -1,7 +1,8 @@
 // The CSW reader the conversion uses on the converter's output: it opens the
-// file without holding it to its header's total number of pulses, and
+// file whatever its header's total number of pulses, none included, and
 // reports how many pulses the data holds, so that the total can be
-// corrected.
+// corrected. A pulse cut short still fails the conversion: the converter
+// never writes one.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +13,12 @@ namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns {
 
 class PulseCountingCSWSound : public SoundDevicesConcrete_ns::CSWSound {
  public:
-  // After opening: the pulses in the file's data. NumberOfPulses() is the
-  // header's total in version 2 (the count itself in version 1.01).
-  std::int64_t PulsesInData() const noexcept { return pulsesInData; }
+  // After opening: the pulses in the file's data. PulsesInHeader() is the
+  // header's total.
+  std::int64_t PulsesInData() const noexcept { return NumberOfPulses(); }
 
  protected:
-  void CheckPulseCountOfVersion2() override { pulsesInData = NumberOfPulsesRead(); }
-
- private:
-  std::int64_t pulsesInData = 0;
+  void CheckThePulsesHeld() override { RefuseAPulseCutShort(); }
 };
 
 }  // namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns

@@ -29,7 +29,8 @@ void WritePhaseShiftedSample<SampleDirectionFallingValue>(int sample, SoundDevic
 }  // namespace Private_ns
 
 PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& samples,
-                                     SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction)
+                                     SoundDevices_ns::PhaseShiftSize shiftSize, ProgressFunction progressFunction,
+                                     Checkpoint const& checkpoint)
     : file(samples),
       size(shiftSize),
       progress(std::move(progressFunction)),
@@ -41,6 +42,7 @@ PhaseShiftRemover::PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInt
     if (!endOfSamples) ReadToTheEndOfTheRisingPart();
     WriteHalfWaves();
     ReportProgress();
+    if (checkpoint) checkpoint();
   }
   SoundDevices_ns::CheckNumberOfSamplesWritten(file);
 }
@@ -59,7 +61,8 @@ std::int64_t PhaseShiftRemover::MiddleOfFlatRun(int continuing) {
     if (previous != current) break;
   }
   bool const reachedTheEnd = previous == current;
-  if (!reachedTheEnd && (current - previous) * continuing > 0) return -1;  // a shelf
+  // By the direction alone: the difference of two 32-bit samples can overflow an int.
+  if (!reachedTheEnd && (current > previous ? 1 : -1) * continuing > 0) return -1;  // a shelf
   std::int64_t const afterRun = reachedTheEnd ? numberOfSamples : next - 1;
   if (reachedTheEnd) endOfSamples = true;
   return runStart + Private_ns::HalfTheLengthRoundedUp(afterRun - runStart);

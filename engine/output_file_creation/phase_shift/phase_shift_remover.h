@@ -26,10 +26,14 @@ class PhaseShiftRemover {
   // Told of each whole percent written (the host's progress bar).
   using ProgressFunction = std::function<void()>;
 
+  // Between half-waves, so that a long rewrite can be stopped by raising.
+  using Checkpoint = std::function<void()>;
+
   // Rewrites from the file's first sample to its last into its open output
-  // file; calls `progress` once for each whole percent written.
+  // file; calls `progress` once for each whole percent written, and
+  // `checkpoint` (when given) after each falling and rising half-wave.
   PhaseShiftRemover(SoundDevices_ns::SamplesFromFileAndCloneInterface& file, SoundDevices_ns::PhaseShiftSize size,
-                    ProgressFunction progress);
+                    ProgressFunction progress, Checkpoint const& checkpoint = {});
 
  private:
   void ReadSample();

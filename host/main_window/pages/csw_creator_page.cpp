@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,15 +60,8 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
       Named(MakeButton(QStringLiteral("&Select and convert WAV files..."), this), "openWAVFilesButton");
   Runs(openWAVFilesButton, Commands_ns::OpenWAVFiles);
   column->addWidget(openWAVFilesButton, 0, Qt::AlignLeft);
-  removingPhaseShiftLabel =
-      Named(MakeAlertLabel(QStringLiteral("REMOVING PHASE SHIFT"), this), "removingPhaseShiftLabel");
-  removingPhaseShiftLabel->setVisible(false);
-  column->addWidget(removingPhaseShiftLabel);
-  pSKProgressBar = Named(new QProgressBar(this), "pSKProgressBar");
-  pSKProgressBar->setRange(0, 100);
-  pSKProgressBar->setValue(0);
-  pSKProgressBar->setVisible(false);
-  column->addWidget(pSKProgressBar);
+  conversionProgressPanel = Named(new ConversionProgressPanel(this), "conversionProgressPanel");
+  column->addWidget(conversionProgressPanel);
   column->addStretch(1);
 }
 
@@ -84,22 +76,5 @@ void CSWCreatorPage::SetSignature(QString const& signature) { signatureEdit->set
 bool CSWCreatorPage::RemovesPhaseShift() const { return removePhaseShiftCheckBox->isChecked(); }
 
 void CSWCreatorPage::SetRemovesPhaseShift(bool remove) { removePhaseShiftCheckBox->setChecked(remove); }
-
-void CSWCreatorPage::ShowPhaseShiftProgress() {
-  pSKProgressBar->setVisible(true);
-  removingPhaseShiftLabel->setVisible(true);
-}
-
-void CSWCreatorPage::StepPhaseShiftProgress() {
-  QProgressBar& bar = *pSKProgressBar;
-  bar.setValue(bar.value() >= bar.maximum() ? bar.minimum() : bar.value() + 1);
-  bar.repaint();
-}
-
-void CSWCreatorPage::HidePhaseShiftProgress() {
-  removingPhaseShiftLabel->setVisible(false);
-  pSKProgressBar->setValue(0);
-  pSKProgressBar->setVisible(false);
-}
 
 }  // namespace MainWindow_ns

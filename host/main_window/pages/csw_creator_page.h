@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
+#include "main_window/pages/conversion_progress_panel.h"
 #include "main_window/pages/page.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace MainWindow_ns {
@@ -27,11 +26,8 @@ class CSWCreatorPage : public Page {
   bool RemovesPhaseShift() const;
   void SetRemovesPhaseShift(bool remove);
 
-  // The phase shift removal's progress: shown, stepped (past its end it
-  // starts again from 0) and hidden.
-  void ShowPhaseShiftProgress();
-  void StepPhaseShiftProgress();
-  void HidePhaseShiftProgress();
+  // The conversion's progress, with its Cancel button.
+  ConversionProgressPanel& ConversionProgress() const { return *conversionProgressPanel; }
 
  private:
   QLineEdit* highFrequencyMaskEdit;
@@ -39,8 +35,7 @@ class CSWCreatorPage : public Page {
   QLineEdit* signatureEdit;
   QCheckBox* removePhaseShiftCheckBox;
   QPushButton* openWAVFilesButton;
-  QLabel* removingPhaseShiftLabel;
-  QProgressBar* pSKProgressBar;
+  ConversionProgressPanel* conversionProgressPanel;
 };
 
 }  // namespace MainWindow_ns

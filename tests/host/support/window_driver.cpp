@@ -1,6 +1,7 @@
 #include "window_driver.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,16 @@ Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window) {
 void Click(QAbstractButton* button) {
   QVERIFY2(button->isEnabled(), qPrintable(button->text() + QStringLiteral(" is disabled")));
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ConvertThroughPage(MainWindow_ns::MainWindow& window, ModalResponder& responder, std::string const& wav,
+                        bool removePhaseShift, QString const& signature) {
+  auto& page = window.CSWCreator();
+  PageTabs(window)->setCurrentWidget(&page);
+  Find<QCheckBox>(page, "removePhaseShiftCheckBox")->setChecked(removePhaseShift);
+  Box(page, "signatureEdit")->setText(signature);
+  responder.QueueFiles({QString::fromStdString(wav)});
+  Click(Button(page, "openWAVFilesButton"));
 }
 
 void TypeInto(QLineEdit* box, QString const& text) {

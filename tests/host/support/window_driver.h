@@ -56,6 +56,10 @@ QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window);
 Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window);
 
 void Click(QAbstractButton* button);
+// Converts one WAV file through the "CSW file creator" page, choosing it in
+// the dialog the responder answers; returns once the conversion has ended.
+void ConvertThroughPage(MainWindow_ns::MainWindow& window, ModalResponder& responder, std::string const& wav,
+                        bool removePhaseShift, QString const& signature);
 // Selects the box's text and types over it.
 void TypeInto(QLineEdit* box, QString const& text);
 

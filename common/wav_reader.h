@@ -1,4 +1,6 @@
-// Reads a RIFF WAV file as a stream of mono samples in -1 .. 1.
+// Reads a RIFF WAV file as a stream of mono samples in -1 .. 1: what the
+// converter `csw` reads, and what the engine checks a recording against
+// before it starts `csw` on it.
 //
 // RIFF layout read (little endian):
 //   0   "RIFF", u32 length, "WAVE"
@@ -21,7 +23,7 @@
 #include <span>
 #include <string>
 
-namespace Converter_ns {
+namespace WavReading_ns {
 
 enum class SampleEncoding { UnsignedByte, Signed16, Signed24, Signed32, Float32 };
 
@@ -60,4 +62,4 @@ class WavReader {
   std::size_t rawBufferFrames = 0;
 };
 
-}  // namespace Converter_ns
+}  // namespace WavReading_ns

@@ -10,7 +10,7 @@
 
 #include "shared_text.h"
 
-namespace Converter_ns {
+namespace WavReading_ns {
 
 namespace Private_ns {
 
@@ -228,4 +228,4 @@ std::size_t WavReader::Read(std::span<float> out) {
   return wanted;
 }
 
-}  // namespace Converter_ns
+}  // namespace WavReading_ns
