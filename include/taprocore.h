@@ -132,7 +132,7 @@ typedef uint8_t BlockEncoding;
 enum {
   NoBlockEncoding = 0,     /* undecoded */
   SpectrumEncoding = 1,    /* single wave, bit 7 first (Spectrum and compatibles) */
-  SingleWaveBit0First = 2, /* single wave, bit 0 first (Dragon, Enterprise); not yet reported */
+  SingleWaveBit0First = 2, /* single wave, bit 0 first (Enterprise and compatibles) */
   ZX81Encoding = 3,
   Commodore64Encoding = 4,
   CommodorePlus4Encoding = 5,
@@ -150,7 +150,11 @@ enum { NoChecksum = 0, ChecksumGood = 1, ChecksumBad = 2 };
 
 /* One found block. A part the block lacks is an empty range (Start == End)
  * at the point where it would be. Lengths are 3.5 MHz T-states; a figure
- * the block has no part for is 0. The pointers belong to the engine. */
+ * the block has no part for is 0. The zero and one pulses are the 0 and 1
+ * bits' pulses for single wave data, the low and high tones' for the KCS
+ * family, and the short and medium waves' for the Commodore machines. The
+ * checksum is the Spectrum XOR, both CRCs of a BBC/Electron block, or the
+ * Commodore checksum byte. The pointers belong to the engine. */
 typedef struct FoundBlock {
   FoundBlockKind kind;
   BlockEncoding encoding;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "block_finder/framed_data_reader.h"
 #include "block_finder/signal_scanner.h"
 #include "block_finder/single_wave_reader.h"
 #include "block_finder/spectrum_rom_timings.h"
@@ -21,6 +22,9 @@ constexpr long long LargestTone = 65535;         // what one TZX block 0x12 or 0
 constexpr int ProgressSteps = 100;
 constexpr double ROMTolerance = 0.1;
 constexpr std::size_t LargestStandardBlock = 65535;
+// The most pulses a frame may end with that are like a KCS leader's: eight
+// 1 bits, parity and two stop bits at 300 baud, and the Atom's extra wave.
+constexpr long long LongestFrameTail = 2 * (11 * 8 + 1);
 
 PulseRange Empty(long long at) noexcept { return {at, at}; }
 
@@ -52,11 +56,12 @@ class Scan {
       : tape(tape),
         scanner(tape),
         reader(tape, host),
+        framed(tape, host),
         time(tape),
         end(end),
         factor(TapeInformation_ns::TZXFormatSamplingRateFactor(tape.SamplingRate())) {}
 
-  FoundBlock BlockAt(long long point) const {
+  FoundBlock BlockAt(long long point) {
     FoundBlock block;
     block.startSeconds = time.DurationBeforePoint(point);
     if (scanner.IsGapPulse(point)) {
@@ -87,33 +92,69 @@ class Scan {
 
   // A carrier tone, with its sync pulses and data when it has them; the
   // signal's end is returned, an odd pulse left over joining the gap.
-  long long ToneBlock(FoundBlock& block, long long point, ToneRun tone) const {
+  long long ToneBlock(FoundBlock& block, long long point, ToneRun tone) {
     tone.end = std::min(tone.end, point + LargestTone);
     block.timings.pilotPulse = TStates(tone.meanPulse);
     block.timings.pilotPulses = static_cast<std::int32_t>(tone.Pulses(point));
     long long const afterTone = tone.end;
+    block.kind = DataBlockKind;
+    SetParts(block, {point, afterTone}, Empty(afterTone), Empty(afterTone));
     bool const synced = afterTone + 2 <= end && scanner.IsSyncPulse(afterTone, tone.meanPulse) &&
                         scanner.IsSyncPulse(afterTone + 1, tone.meanPulse);
-    if (!synced) {
-      block.kind = PureToneBlockKind;
-      SetParts(block, {point, afterTone}, Empty(afterTone), Empty(afterTone));
-      return afterTone;
+    if (synced) return SyncedData(block, afterTone, tone.meanPulse);
+    if (afterTone < end && !scanner.IsGapPulse(afterTone)) {
+      long long const signalEnd = FramedSignalEnd(afterTone, tone.meanPulse);
+      if (framed.ReadCommodore(block, signalEnd) || framed.ReadKCS(block, signalEnd)) {
+        return TrailerEnd(block.data.End);
+      }
     }
-    block.kind = DataBlockKind;
+    block.kind = PureToneBlockKind;
+    block.data = Empty(afterTone);
+    return afterTone;
+  }
+
+  // Single wave data after two sync pulses.
+  long long SyncedData(FoundBlock& block, long long afterTone, double tonePulse) {
     block.timings.sync1 = PulseTStates(afterTone);
     block.timings.sync2 = PulseTStates(afterTone + 1);
     long long const dataStart = afterTone + 2;
-    long long const signalEnd = scanner.SignalEnd(dataStart, end, tone.meanPulse);
-    SetParts(block, {point, afterTone}, {afterTone, dataStart}, {dataStart, signalEnd - (signalEnd - dataStart) % 2});
+    long long const signalEnd = scanner.SignalEnd(dataStart, end, tonePulse);
+    block.sync = {afterTone, dataStart};
+    block.data = {dataStart, signalEnd - (signalEnd - dataStart) % 2};
     reader.Read(block);
     return signalEnd;
   }
 
+  // Data whose decoder finds their end: up to the silence, or a little into
+  // a tone like the block's own (the last byte may end with bits of that
+  // tone's waves, which the decoder then takes as the line idling).
+  long long FramedSignalEnd(long long from, double ownTone) const noexcept {
+    long long const signalEnd = scanner.SignalEnd(from, end, ownTone);
+    long long const allowed = std::min(end, signalEnd + LongestFrameTail);
+    long long point = signalEnd;
+    while (point < allowed && !scanner.IsGapPulse(point)) ++point;
+    return point;
+  }
+
+  // Where the gap of framed data ends its signal: a trailing tone reaching
+  // the silence belongs to the gap, a carrier tone to the next block.
+  long long TrailerEnd(long long dataEnd) const noexcept {
+    if (dataEnd >= end || scanner.IsGapPulse(dataEnd)) return dataEnd;
+    ToneRun const trailer = scanner.MeasureTone(dataEnd, end);
+    if (trailer.end >= end || scanner.IsGapPulse(trailer.end)) return trailer.end;
+    return scanner.IsCarrierTone(dataEnd, trailer) ? dataEnd : trailer.end;
+  }
+
   // Data without a tone when they decode, else a pulse sequence.
-  long long ToneLessBlock(FoundBlock& block, long long point) const {
+  long long ToneLessBlock(FoundBlock& block, long long point) {
     long long const signalEnd = scanner.SignalEnd(point, end, 0.0);
     block.kind = PureDataBlockKind;
-    SetParts(block, Empty(point), Empty(point), {point, signalEnd - (signalEnd - point) % 2});
+    SetParts(block, Empty(point), Empty(point), Empty(point));
+    if (framed.ReadZX81(block, signalEnd)) return signalEnd;
+    if (framed.ReadCommodore(block, signalEnd) || framed.ReadKCS(block, signalEnd)) {
+      return TrailerEnd(block.data.End);
+    }
+    block.data = {point, signalEnd - (signalEnd - point) % 2};
     if (reader.Read(block)) return signalEnd;
     block.kind = PulseSequenceBlockKind;
     long long const sequenceEnd = std::min(signalEnd, point + LargestPulseSequence);
@@ -124,6 +165,7 @@ class Scan {
   TapeInformation_ns::TapeInformation const& tape;
   SignalScanner scanner;
   SingleWaveReader reader;
+  FramedDataReader framed;
   PulsesAnalysis_ns::TimeQuerier time;
   long long end;
   double factor;
@@ -132,7 +174,7 @@ class Scan {
 }  // namespace
 
 FoundBlocks BlockFinder::FindBlocks(PulseRange const& range) const {
-  Scan const scan(tape, host, range.End);
+  Scan scan(tape, host, range.End);
   Progress progress(host, range);
   FoundBlocks blocks;
   for (long long point = range.Start; point < range.End;) {

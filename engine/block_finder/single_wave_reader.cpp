@@ -1,7 +1,9 @@
 #include "block_finder/single_wave_reader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "block_finder/format_checks.h"
 #include "block_finder/suspect_pulses.h"
 #include "specific_computers/spectrum_cassette.h"
 
@@ -22,14 +24,27 @@ constexpr std::uint8_t BitsPerByte = 8;
 // At least one byte's waves: fewer are stray pulses, not data.
 constexpr long long MinimumDataPulses = 2 * BitsPerByte;
 
+constexpr unsigned char LastHeaderType = 3;  // program, numbers, characters, code
+
 // A decoding, or nothing when a wave is neither short nor long.
-bool TryDecode(SpectrumCassette& decoder) {
+bool TryDecode(SpectrumCassette& decoder, BitOrder order) {
   try {
-    decoder.Decode(BitOrder::Bit7First);
+    decoder.Decode(order);
     return true;
   } catch (std::runtime_error const&) {
     return false;
   }
+}
+
+bool IsHeaderBlock(std::vector<unsigned char> const& bytes) noexcept {
+  return bytes.size() == HeaderBlockBytes && bytes[0] == HeaderFlag;
+}
+
+// A header as the ROM writes it: a known type and a name of plain text.
+bool IsROMHeader(std::vector<unsigned char> const& bytes) noexcept {
+  if (!IsHeaderBlock(bytes) || bytes[1] > LastHeaderType) return false;
+  auto const name = bytes.begin() + NameOffset;
+  return std::all_of(name, name + NameLength, [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 }  // namespace
@@ -42,31 +57,41 @@ ChecksumVerdict SpectrumChecksum(std::vector<unsigned char> const& bytes, std::u
 }
 
 std::string SpectrumHeaderName(std::vector<unsigned char> const& bytes) {
-  if (bytes.size() != HeaderBlockBytes || bytes[0] != HeaderFlag) return {};
-  std::string name;
-  for (std::size_t i = NameOffset; i < NameOffset + NameLength; ++i) {
-    unsigned char const c = bytes[i];
-    name.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');  // plain ASCII stays valid UTF-8
-  }
-  return name.substr(0, name.find_last_not_of(' ') + 1);
+  if (!IsHeaderBlock(bytes)) return {};
+  auto const name = bytes.begin() + NameOffset;
+  return PlainName(name, name + NameLength);
 }
 
-bool SingleWaveReader::Read(FoundBlock& block) const {
+bool SingleWaveReader::Read(FoundBlock& block) {
   long long const pulses = block.data.size();
   if (pulses < MinimumDataPulses || pulses % 2 != 0) return false;
   auto const range = TapeInformation_ns::MakeIterRangeFromIndexes(tape, block.data);
   SpectrumCassette decoder(tape, host, range);
-  if (!TryDecode(decoder)) return false;
-  block.encoding = SpectrumEncoding;
+  if (!TryDecode(decoder, BitOrder::Bit7First)) return false;
+  bool const withTone = block.kind == DataBlockKind;
+  if (withTone && IsHeaderBlock(decoder.Bytes().Bytes())) {
+    order = BitOrder::Bit7First;
+    if (!IsROMHeader(decoder.Bytes().Bytes())) {
+      SpectrumCassette reversed(tape, host, range);
+      if (TryDecode(reversed, BitOrder::Bit0First) && IsROMHeader(reversed.Bytes().Bytes())) {
+        decoder = std::move(reversed);
+        order = BitOrder::Bit0First;
+      }
+    }
+  } else if (withTone && order == BitOrder::Bit0First && !TryDecode(decoder, order)) {
+    return false;
+  }
+  BitOrder const read = withTone ? order : BitOrder::Bit7First;
+  block.encoding = read == BitOrder::Bit7First ? SpectrumEncoding : SingleWaveBit0First;
   block.bytes = decoder.Bytes().Bytes();
   block.bitsInLastByte = decoder.Bytes().BitsInLastByte();
   // Data without a tone belong to a machine's own loader: no checksum is known.
   block.checksum = NoChecksum;
-  if (block.kind == DataBlockKind) block.checksum = SpectrumChecksum(block.bytes, block.bitsInLastByte);
+  if (withTone) block.checksum = SpectrumChecksum(block.bytes, block.bitsInLastByte);
   block.name = SpectrumHeaderName(block.bytes);
   block.timings.zeroPulse = decoder.Means().ShortWave().PulseTStatesRounded();
   block.timings.onePulse = decoder.Means().LongWave().PulseTStatesRounded();
-  block.suspectPulses = SingleWaveSuspectPulses(tape, block.data, decoder.Means(), block.bytes, BitOrder::Bit7First);
+  block.suspectPulses = SuspectPulses(tape, block.data, WaveClasses(tape, decoder.Means(), false));
   return true;
 }
 

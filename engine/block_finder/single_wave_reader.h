@@ -2,11 +2,15 @@
 // engine's single wave decoder: the bytes bit 7 first, the Spectrum checksum
 // verdict (for blocks with a carrier tone), the header's name, the mean zero
 // and one pulses, and the suspect pulses. Bit 0 first data cannot be told
-// by the checksum: reversing every byte keeps their XOR.
+// by the checksum (reversing every byte keeps their XOR): a header whose
+// type and name read as a ROM header's only bit 0 first tells them, and
+// the data after such a header are read bit 0 first too; any other data
+// are read bit 7 first, which plays back as the same signal.
 #pragma once
 
 #include "block_finder/found_block.h"
 #include "host_interface/host_interface.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace BlockFinder_ns {
@@ -17,11 +21,12 @@ class SingleWaveReader {
       : tape(tape), host(host) {}
 
   // False, leaving the block as it was, when the data do not decode.
-  bool Read(FoundBlock& block) const;
+  bool Read(FoundBlock& block);
 
  private:
   TapeInformation_ns::TapeInformation const& tape;
   HostInterface_ns::HostInterface& host;
+  SpecificComputers_ns::BitOrder order = SpecificComputers_ns::BitOrder::Bit7First;  // of the last header
 };
 
 // The checksum of a Spectrum block: the XOR of the flag, the data and the

@@ -39,6 +39,9 @@ struct CommodoreCassette::State {
   Private_ns::WaveCursor cursor;
   Private_ns::DecodedRuns runs;
   DecodedBytes bytes{BitOrder::Bit0First};
+  PulsesAnalysis_ns::MeanTernaryWavelengths means;
+  bool endMarkFound = false;
+  long long endPoint;
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
         TapeInformation_ns::PulseIterRange const& range, Computer computer)
@@ -48,7 +51,8 @@ struct CommodoreCassette::State {
         waveQuerier(tape),
         computer(computer),
         cursor(range),
-        runs(tape, host, range) {}
+        runs(tape, host, range),
+        endPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   bool Is(WaveClass expected, long long offset) const {
     std::int64_t const wave = cursor.Wave(offset);
@@ -64,6 +68,7 @@ struct CommodoreCassette::State {
     runs.Add(colour, 2);
     cursor.Advance(2);
   }
+  void MarkEnd() noexcept { endPoint = TapeInformation_ns::MakeIndexFromIter(tape, cursor.PulsePosition()); }
 
   void Decode();
   bool Mark();
@@ -72,12 +77,16 @@ struct CommodoreCassette::State {
 };
 
 void CommodoreCassette::State::Decode() {
-  auto const means = meanFinder.FindMeanTernaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no);
+  means = meanFinder.FindMeanTernaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no);
   waveQuerier.SetMeanShortMediumAndLongWaveSpans(means.ShortWave().Samples(), means.MediumWave().Samples(),
                                                  means.LongWave().Samples());
   while (!cursor.AtEnd()) {
     int ones = 0;
-    if (!(Mark() && DataBits(ones) && Parity(ones))) cursor.MoveToEnd();
+    if (!(Mark() && DataBits(ones) && Parity(ones))) {
+      cursor.MoveToEnd();
+      break;
+    }
+    MarkEnd();
   }
 }
 
@@ -90,6 +99,9 @@ bool CommodoreCassette::State::Mark() {
   if (!NextPairIs(DataEndMarkOf(computer))) Private_ns::ByteStartOrDataEndMarkUnreadableNR();
   // The waves after the end mark keep their colours.
   runs.Add(DataEndMarkColour, 2);
+  cursor.Advance(2);
+  MarkEnd();
+  endMarkFound = true;
   return false;
 }
 
@@ -126,6 +138,9 @@ CommodoreCassette::CommodoreCassette(TapeInformation_ns::TapeInformation const& 
 CommodoreCassette::~CommodoreCassette() = default;
 void CommodoreCassette::SendColours() { state->runs.Send(); }
 DecodedBytes const& CommodoreCassette::Bytes() const noexcept { return state->bytes; }
+PulsesAnalysis_ns::MeanTernaryWavelengths const& CommodoreCassette::Means() const noexcept { return state->means; }
+bool CommodoreCassette::EndMarkFound() const noexcept { return state->endMarkFound; }
+long long CommodoreCassette::EndPoint() const noexcept { return state->endPoint; }
 CommodoreCassette::CommodoreCassette(CommodoreCassette&&) noexcept = default;
 CommodoreCassette& CommodoreCassette::operator=(CommodoreCassette&&) noexcept = default;
 

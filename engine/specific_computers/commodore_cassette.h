@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "pulses_analysis/mean_wavelength_info.h"
 #include "specific_computers/computer.h"
 #include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
@@ -27,6 +28,12 @@ class CommodoreCassette {
   // The colours of the decoding, in one host call.
   void SendColours();
   DecodedBytes const& Bytes() const noexcept;
+  // The three waves the decoding judged by.
+  PulsesAnalysis_ns::MeanTernaryWavelengths const& Means() const noexcept;
+  // Whether the data end mark was read, and the point after it (else after
+  // the last whole byte).
+  bool EndMarkFound() const noexcept;
+  long long EndPoint() const noexcept;
 
  private:
   struct State;

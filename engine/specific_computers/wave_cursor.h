@@ -22,6 +22,8 @@ class WaveCursor {
   // Decoding stops quietly: nothing more is read.
   void MoveToEnd() noexcept { position = TapeInformation_ns::WaveFromPulsesConstIter(pulsesEnd); }
   void Advance(long long waves) noexcept { position += waves; }
+  // The first pulse of the next wave.
+  TapeInformation_ns::PulseConstIter PulsePosition() const noexcept { return position.QueryAdaptee(); }
 
   std::int64_t Wave(long long offset = 0) const noexcept { return position[offset]; }
   // Whether each of the next count waves passes the test (count <= Remaining()).

@@ -23,6 +23,12 @@ constexpr long long LargestPauseMilliseconds = 65535;
 
 PulseRange Joined(PulseRange const& first, PulseRange const& last) noexcept { return {first.Start, last.End}; }
 
+// Single wave data play back as TZX data blocks, which send bit 7 first:
+// bit 0 first data are written as the signal reads bit 7 first.
+bool IsSingleWave(BlockEncoding encoding) noexcept {
+  return encoding == SpectrumEncoding || encoding == SingleWaveBit0First;
+}
+
 // The T-states a standard speed block plays before its pause: the ROM's
 // pilot for its flag, the sync pulses, and two pulses a bit.
 double StandardBlockTStates(std::vector<unsigned char> const& bytes) {
@@ -46,7 +52,7 @@ class FoundBlockWriter {
   void Write(FoundBlock const& block) const {
     switch (block.kind) {
       case DataBlockKind: WriteToneBlock(block); break;
-      case PureDataBlockKind: creator.WriteBigEndianPureData(Iters(Joined(block.data, block.gap))); break;
+      case PureDataBlockKind: WritePureData(block); break;
       case PureToneBlockKind:
         creator.WritePureTone(Iters(block.pilot));
         WriteGap(block.gap);
@@ -67,10 +73,19 @@ class FoundBlockWriter {
 
   void WriteToneBlock(FoundBlock const& block) const {
     if (BlockFinder_ns::HasROMTimings(block)) return WriteStandard(block);
-    if (block.encoding == SpectrumEncoding) return creator.WriteBlock11(Iters(Joined(block.pilot, block.gap)));
+    if (IsSingleWave(block.encoding)) return creator.WriteBlock11(Iters(Joined(block.pilot, block.gap)));
+    // Other machines' data, and undecoded data, as the pulses they are.
     creator.WritePureTone(Iters(block.pilot));
-    format.WriteChunk0x13(
-        {static_cast<unsigned short>(block.timings.sync1), static_cast<unsigned short>(block.timings.sync2)});
+    if (block.sync.size() > 0) {
+      format.WriteChunk0x13(
+          {static_cast<unsigned short>(block.timings.sync1), static_cast<unsigned short>(block.timings.sync2)});
+    }
+    WriteSequences(block.data);
+    WriteGap(block.gap);
+  }
+
+  void WritePureData(FoundBlock const& block) const {
+    if (IsSingleWave(block.encoding)) return creator.WriteBigEndianPureData(Iters(Joined(block.data, block.gap)));
     WriteSequences(block.data);
     WriteGap(block.gap);
   }
