@@ -36,8 +36,8 @@ std::int16_t Frequency(std::string const& option, std::string const& text) {
 
 // Which options each subcommand takes, beyond --force and --help.
 bool Takes(Subcommand subcommand, std::string const& option) {
-  bool const converts = subcommand == Subcommand::Convert || subcommand == Subcommand::Blocks ||
-                        subcommand == Subcommand::TZX;
+  bool const converts =
+      subcommand == Subcommand::Convert || subcommand == Subcommand::Blocks || subcommand == Subcommand::TZX;
   if (option == "--json") return subcommand == Subcommand::Blocks;
   if (option == "-o") return subcommand == Subcommand::TZX;
   if (option == "--low" || option == "--high" || option == "--remove-phase-shift" || option == "--signature")

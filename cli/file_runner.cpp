@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "block_report.h"
+#include "found_blocks_text.h"
 #include "headless_host.h"
 #include "subcommands/subcommands.h"
 
 namespace Cli_ns {
+
+using namespace FoundBlocksText_ns;
 
 namespace {
 

@@ -31,8 +31,7 @@ void ConvertWAV(EngineBinding_ns::EntryPoints const& engine, ConversionOptions c
                 std::string const& wav) {
   HeadlessHost::The().Progress().Start("Converting", 100);
   RaiseIfFailed(engine.CSWFileCreatorCreateCSWFile(wav.c_str(), conversion.lowFrequency, conversion.highFrequency,
-                                                   conversion.removePhaseShift ? 1 : 0,
-                                                   conversion.signature.c_str()));
+                                                   conversion.removePhaseShift ? 1 : 0, conversion.signature.c_str()));
 }
 
 TapeSession::TapeSession(EngineBinding_ns::EntryPoints const& engine, ConversionOptions const& conversion)

@@ -13,8 +13,8 @@ struct Sequence {
   char32_t smallest;  // overlong forms below it are refused
 };
 
-constexpr Sequence Sequences[] = {{0x00, 0x7F, 0, 0}, {0xC0, 0x1F, 1, 0x80}, {0xE0, 0x0F, 2, 0x800},
-                                  {0xF0, 0x07, 3, 0x10000}};
+constexpr Sequence Sequences[] = {
+    {0x00, 0x7F, 0, 0}, {0xC0, 0x1F, 1, 0x80}, {0xE0, 0x0F, 2, 0x800}, {0xF0, 0x07, 3, 0x10000}};
 
 [[noreturn]] void NotUTF8NR() { throw FileFailure("The path is not UTF-8"); }
 
@@ -27,8 +27,7 @@ std::u16string Utf16Path(std::string_view utf8) {
     Sequence const* sequence = nullptr;
     for (Sequence const& candidate : Sequences)
       if ((lead & static_cast<unsigned char>(~candidate.mask)) == candidate.lead) sequence = &candidate;
-    if (sequence == nullptr || utf8.size() - at <= static_cast<std::size_t>(sequence->continuations))
-      NotUTF8NR();
+    if (sequence == nullptr || utf8.size() - at <= static_cast<std::size_t>(sequence->continuations)) NotUTF8NR();
     char32_t code = lead & sequence->mask;
     for (int index = 1; index <= sequence->continuations; ++index) {
       auto const next = static_cast<unsigned char>(utf8[at + static_cast<std::size_t>(index)]);

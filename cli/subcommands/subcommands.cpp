@@ -2,13 +2,15 @@
 
 #include <array>
 
-#include "block_report.h"
+#include "found_blocks_text.h"
 #include "headless_host.h"
 #include "platform/output_files.h"
 #include "tape_session.h"
 #include "utf16_path.h"
 
 namespace Cli_ns {
+
+using namespace FoundBlocksText_ns;
 
 namespace {
 

@@ -54,7 +54,8 @@ std::int32_t AnalysisBarColour(WaveCategory category) noexcept {
 }
 
 char const* StoreRefusal(QByteArray const& utf8Text) noexcept {
-  return EngineBinding_ns::StoreRefusal(std::string_view(utf8Text.constData(), static_cast<std::size_t>(utf8Text.size())));
+  return EngineBinding_ns::StoreRefusal(
+      std::string_view(utf8Text.constData(), static_cast<std::size_t>(utf8Text.size())));
 }
 
 }  // namespace Callbacks_ns

@@ -17,8 +17,8 @@ TEST(CommandLine, TakesEachSubcommandWithItsOptions) {
   EXPECT_EQ(blocks.files, (std::vector<std::string>{"a.csw", "b.tap"}));
   EXPECT_TRUE(blocks.json);
 
-  Invocation const tzx = ParseCommandLine({"tzx", "a.wav", "-o", "out.tzx", "--force", "--low", "600", "--high",
-                                           "4000", "--remove-phase-shift", "--signature", "Me"});
+  Invocation const tzx = ParseCommandLine({"tzx", "a.wav", "-o", "out.tzx", "--force", "--low", "600", "--high", "4000",
+                                           "--remove-phase-shift", "--signature", "Me"});
   EXPECT_EQ(tzx.subcommand, Subcommand::TZX);
   EXPECT_EQ(tzx.output, "out.tzx");
   EXPECT_TRUE(tzx.force);
@@ -54,17 +54,16 @@ TEST_P(CommandLineRefusal, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineRefusal,
-    testing::Values(Refusal{{}, "No subcommand given"}, Refusal{{"decode", "a.csw"}, "Unknown subcommand 'decode'"},
-                    Refusal{{"blocks"}, "No file given to blocks"},
-                    Refusal{{"info", "--json", "a.csw"}, "Option --json does not go with info"},
-                    Refusal{{"colour", "-o", "x", "a.csw"}, "Option -o does not go with colour"},
-                    Refusal{{"tzx", "a.csw", "-o"}, "-o needs a value"},
-                    Refusal{{"tzx", "a.csw", "b.csw", "-o", "x.tzx"}, "-o takes one tape at a time"},
-                    Refusal{{"convert", "a.wav", "--low", "0"}, "--low needs a frequency in Hz from 1 to 32767, not '0'"},
-                    Refusal{{"convert", "a.wav", "--high", "40000"},
-                            "--high needs a frequency in Hz from 1 to 32767, not '40000'"},
-                    Refusal{{"convert", "a.wav", "--high", "4k"},
-                            "--high needs a frequency in Hz from 1 to 32767, not '4k'"},
-                    Refusal{{"blocks", "a.csw", "--verbose"}, "Option --verbose does not go with blocks"}));
+    testing::Values(
+        Refusal{{}, "No subcommand given"}, Refusal{{"decode", "a.csw"}, "Unknown subcommand 'decode'"},
+        Refusal{{"blocks"}, "No file given to blocks"},
+        Refusal{{"info", "--json", "a.csw"}, "Option --json does not go with info"},
+        Refusal{{"colour", "-o", "x", "a.csw"}, "Option -o does not go with colour"},
+        Refusal{{"tzx", "a.csw", "-o"}, "-o needs a value"},
+        Refusal{{"tzx", "a.csw", "b.csw", "-o", "x.tzx"}, "-o takes one tape at a time"},
+        Refusal{{"convert", "a.wav", "--low", "0"}, "--low needs a frequency in Hz from 1 to 32767, not '0'"},
+        Refusal{{"convert", "a.wav", "--high", "40000"}, "--high needs a frequency in Hz from 1 to 32767, not '40000'"},
+        Refusal{{"convert", "a.wav", "--high", "4k"}, "--high needs a frequency in Hz from 1 to 32767, not '4k'"},
+        Refusal{{"blocks", "a.csw", "--verbose"}, "Option --verbose does not go with blocks"}));
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "block_report.h"
+#include "found_blocks_text.h"
 
 #include <array>
 #include <cstdio>
 #include <iomanip>
 
-namespace Cli_ns {
+namespace FoundBlocksText_ns {
 
 namespace {
 
@@ -64,8 +64,8 @@ void WriteRange(std::ostream& out, char const* name, ::PulseRange const& range) 
 void WriteJSONBlock(std::ostream& out, FoundBlock const& block) {
   out << "{\"kind\": " << JSONString(KindName(block.kind))
       << ", \"encoding\": " << JSONString(EncodingName(block.encoding))
-      << ", \"checksum\": " << JSONString(ChecksumName(block.checksum)) << ", \"startSeconds\": " << std::setprecision(9)
-      << block.startSeconds << ", ";
+      << ", \"checksum\": " << JSONString(ChecksumName(block.checksum))
+      << ", \"startSeconds\": " << std::setprecision(9) << block.startSeconds << ", ";
   WriteRange(out, "pilot", block.pilot);
   out << ", ";
   WriteRange(out, "sync", block.sync);
@@ -127,4 +127,4 @@ bool HasBadChecksum(BlockFinderResult const& blocks) noexcept {
   return false;
 }
 
-}  // namespace Cli_ns
+}  // namespace FoundBlocksText_ns

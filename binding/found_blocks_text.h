@@ -1,5 +1,5 @@
-// The finder's blocks as text: one table line each, or JSON with every
-// figure the finder reports (bytes as hex).
+// The finder's blocks as text, the same in every host: one table line each,
+// or JSON with every figure the finder reports (bytes as hex).
 #pragma once
 
 #include <ostream>
@@ -7,7 +7,7 @@
 
 #include "taprocore.h"
 
-namespace Cli_ns {
+namespace FoundBlocksText_ns {
 
 char const* KindName(FoundBlockKind kind) noexcept;
 char const* EncodingName(BlockEncoding encoding) noexcept;
@@ -23,4 +23,4 @@ void WriteJSONFailure(std::ostream& out, std::string const& file, std::string co
 
 bool HasBadChecksum(BlockFinderResult const& blocks) noexcept;
 
-}  // namespace Cli_ns
+}  // namespace FoundBlocksText_ns
