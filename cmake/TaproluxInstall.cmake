@@ -9,8 +9,8 @@ install(TARGETS Taprocore
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/include/taprocore.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
-# The programs. The command-line program taprolux-cli joins this list.
-set(taprolux_programs csw)
+# The programs.
+set(taprolux_programs csw taprolux-cli)
 if(TARGET Taprolux)
   list(APPEND taprolux_programs Taprolux)
 endif()

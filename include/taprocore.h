@@ -117,6 +117,69 @@ typedef struct ColourRunsView {
   int64_t count;
 } ColourRunsView;
 
+/* What the block finder found: a block of the tape and its parts. */
+typedef uint8_t FoundBlockKind;
+enum {
+  DataBlockKind = 0,          /* carrier tone, sync or start mark, data, gap */
+  PureDataBlockKind = 1,      /* data with no carrier tone before it */
+  PureToneBlockKind = 2,      /* a carrier tone with no data after it */
+  PulseSequenceBlockKind = 3, /* pulses that are no tone and decode as nothing (at most 255) */
+  GapBlockKind = 4            /* silence */
+};
+
+/* The encoding that decoded a block's data. */
+typedef uint8_t BlockEncoding;
+enum {
+  NoBlockEncoding = 0,     /* undecoded */
+  SpectrumEncoding = 1,    /* single wave, bit 7 first (Spectrum and compatibles) */
+  SingleWaveBit0First = 2, /* single wave, bit 0 first (Enterprise and compatibles) */
+  ZX81Encoding = 3,
+  Commodore64Encoding = 4,
+  CommodorePlus4Encoding = 5,
+  BBC1200Encoding = 6,
+  KCS300Encoding = 7,
+  Atom300Encoding = 8,
+  Atom1200Encoding = 9,
+  MSX8N2Encoding = 10,
+  MSX8E1Encoding = 11,
+  MSX8O1Encoding = 12
+};
+
+typedef uint8_t ChecksumVerdict;
+enum { NoChecksum = 0, ChecksumGood = 1, ChecksumBad = 2 };
+
+/* One found block. A part the block lacks is an empty range (Start == End)
+ * at the point where it would be. Lengths are 3.5 MHz T-states; a figure
+ * the block has no part for is 0. The zero and one pulses are the 0 and 1
+ * bits' pulses for single wave data, the low and high tones' for the KCS
+ * family, and the short and medium waves' for the Commodore machines. The
+ * checksum is the Spectrum XOR, both CRCs of a BBC/Electron block, or the
+ * Commodore checksum byte. The pointers belong to the engine. */
+typedef struct FoundBlock {
+  FoundBlockKind kind;
+  BlockEncoding encoding;
+  ChecksumVerdict checksum;
+  uint8_t bitsInLastByte; /* 1 to 8; 0 without bytes */
+  double startSeconds;    /* the time before the block's first pulse */
+  PulseRange pilot, sync, data, gap;
+  int32_t pilotPulseTStates, pilotPulses;
+  int32_t sync1TStates, sync2TStates;
+  int32_t zeroPulseTStates, onePulseTStates;
+  double baudRate; /* 0 where the encoding has none */
+  const uint8_t* bytes;
+  int64_t byteCount;
+  const char* name;             /* UTF-8 ("" where the format carries none) */
+  const int64_t* suspectPulses; /* points, in order */
+  int64_t suspectCount;
+} FoundBlock;
+
+/* The blocks of the last search, valid until the next search or opening. */
+typedef struct BlockFinderResult {
+  const FoundBlock* blocks;
+  int64_t count;
+  const char* errorMessage; /* null on success */
+} BlockFinderResult;
+
 /* ------------------------------------------------------------------ */
 /* Host callbacks: types                                               */
 /* ------------------------------------------------------------------ */

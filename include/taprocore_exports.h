@@ -110,7 +110,12 @@
    */                                                                                                                  \
   /* the conversion made is removed, files there before are left as they were) and returns "The conversion was */      \
   /* cancelled". No effect when no conversion is running; the next conversion runs normally. */                        \
-  X(void, CSWFileCreatorCancelConversion, (void), (), TAPROCORE_NOEXCEPT)
+  X(void, CSWFileCreatorCancelConversion, (void), (), TAPROCORE_NOEXCEPT)                                              \
+  /* Block finder: the blocks of a range (progress: UIStepProgressBar), then colouring them or writing them to */      \
+  /* the open TZX file. */                                                                                             \
+  X(BlockFinderResult, BlockFinderFindBlocks, (const PulseRange* range), (range), TAPROCORE_MAY_FAIL)                  \
+  X(const char*, BlockFinderColourFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)                                         \
+  X(const char*, TZXFileCreatorWriteFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)
 
 #define TAPROCORE_FOR_EACH_EXPORT(X)   \
   TAPROCORE_FOR_EACH_BINDING_EXPORT(X) \

@@ -2,6 +2,7 @@
 // kept until the library is unloaded.
 #pragma once
 
+#include "exports/found_block_records.h"
 #include "exports/imports_handler.h"
 #include "output_file_creation/csw_format/conversion_cancellation.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
@@ -15,6 +16,7 @@ struct EngineObjects {
   TapeInformation_ns::TapeInformation tapeInformation{importsHandlerForMP};
   OutputFileCreation_ns::TZXFormat_ns::TZXFileCreator tZXFileCreator{tapeInformation, importsHandlerForMP};
   OutputFileCreation_ns::CSWFormat_ns::ConversionCancellation conversionCancellation;
+  FoundBlockRecords foundBlocks;  // the last search; emptied when a tape is opened
 };
 
 EngineObjects& AccessEngineObjects();

@@ -77,6 +77,10 @@ class MainProgramProxy {
   MeanBinaryWavelengthsResult MeanValuesFinderFindMeanBinaryWavelengths(::PulseRange const& range) noexcept;
   MeanTernaryWavelengthsResult MeanValuesFinderFindMeanTernaryWavelengths(::PulseRange const& range) noexcept;
 
+  BlockFinderResult BlockFinderFindBlocks(::PulseRange const& range) noexcept;
+  const char* BlockFinderColourFoundBlocks() noexcept;
+  const char* TZXFileCreatorWriteFoundBlocks() noexcept;
+
   const char* CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
                                           std::uint8_t changePhase, const char* signature) noexcept;
   // Any thread: touches no message buffer.

@@ -13,6 +13,7 @@ TapeInformation_ns::TapeInformation const& Tape() { return AccessEngineObjects()
 
 FileOpeningResult MainProgramProxy::TapeInformationProcessFileOpening(const char* path) noexcept {
   FileOpeningResult result{NoFile, nullptr};
+  AccessEngineObjects().foundBlocks.Clear();  // their points belong to the tape being replaced
   result.errorMessage = MessageFrom([&] { result.fileKind = Tape().ProcessFileOpening(path); });
   if (result.errorMessage != nullptr) result.fileKind = NoFile;
   return result;

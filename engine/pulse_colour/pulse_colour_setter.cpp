@@ -4,6 +4,7 @@
 #include "pulse_colour/point_colours_file.h"
 #include "specific_computers/acorn_cassette.h"
 #include "specific_computers/commodore_cassette.h"
+#include "specific_computers/kcs_variants.h"
 #include "specific_computers/spectrum_cassette.h"
 #include "specific_computers/zx81_cassette.h"
 
@@ -12,34 +13,12 @@ namespace PulseColour_ns {
 using TapeInformation_ns::PulseIterRange;
 using namespace SpecificComputers_ns;
 
-namespace {
-
-// The seven variants of the KCS family.
-struct AcornVariant {
-  Computer computer;
-  ParityBit parity;
-  StopBit stopBit;
-  TransmissionFormat format;
-};
-
-constexpr AcornVariant KCS{Computer::BBC, ParityBit::NoParity, StopBit::OneStopBit, TransmissionFormat::Slow};
-constexpr AcornVariant BBC1200{Computer::BBC, ParityBit::NoParity, StopBit::OneStopBit, TransmissionFormat::Fast};
-constexpr AcornVariant Atom300{Computer::Atom, ParityBit::NoParity, StopBit::OneStopBit, TransmissionFormat::Slow};
-constexpr AcornVariant Atom1200{Computer::Atom, ParityBit::NoParity, StopBit::OneStopBit, TransmissionFormat::Fast};
-constexpr AcornVariant MSX{Computer::BBC, ParityBit::NoParity, StopBit::TwoStopBits, TransmissionFormat::Fast};
-constexpr AcornVariant EvenParityBBC{Computer::BBC, ParityBit::EvenParity, StopBit::OneStopBit,
-                                     TransmissionFormat::Fast};
-constexpr AcornVariant OddParityBBC{Computer::BBC, ParityBit::OddParity, StopBit::OneStopBit, TransmissionFormat::Fast};
-
-}  // namespace
-
 struct PulseColourSetter::State {
   TapeInformation_ns::TapeInformation const& tape;
   HostInterface_ns::HostInterface& host;
 
-  void DecodeAcorn(PulseIterRange const& range, AcornVariant const& variant) const {
-    AcornCassette const decoder(AcornCassetteConfiguration(tape, host, range, variant.computer, variant.parity,
-                                                           variant.stopBit, variant.format));
+  void DecodeAcorn(PulseIterRange const& range, KCSVariant const& variant) const {
+    AcornCassette(ConfigurationOf(tape, host, range, variant)).SendColours();
   }
 
   void ColourRange(PulseIterRange const& range, Colour colour) const {
@@ -79,24 +58,30 @@ void PulseColourSetter::CouplePulsesEnterprise(PulseIterRange const& range) cons
   SpectrumCassette(state->tape, state->host, range).CouplePulses0To7();
 }
 void PulseColourSetter::CouplePulsesZX81(PulseIterRange const& range) const {
-  ZX81Cassette const decoder(state->tape, state->host, range);
+  ZX81Cassette(state->tape, state->host, range).SendColours();
 }
 void PulseColourSetter::CouplePulsesCommodore64(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, state->host, range, Computer::Commodore64);
+  CommodoreCassette(state->tape, state->host, range, Computer::Commodore64).SendColours();
 }
 void PulseColourSetter::CouplePulsesCommodorePlus4(PulseIterRange const& range) const {
-  CommodoreCassette const decoder(state->tape, state->host, range, Computer::CommodorePlus4);
+  CommodoreCassette(state->tape, state->host, range, Computer::CommodorePlus4).SendColours();
 }
-void PulseColourSetter::CouplePulsesKCS(PulseIterRange const& range) const { state->DecodeAcorn(range, KCS); }
-void PulseColourSetter::CouplePulsesBBC1200(PulseIterRange const& range) const { state->DecodeAcorn(range, BBC1200); }
-void PulseColourSetter::CouplePulsesAtom300(PulseIterRange const& range) const { state->DecodeAcorn(range, Atom300); }
-void PulseColourSetter::CouplePulsesAtom1200(PulseIterRange const& range) const { state->DecodeAcorn(range, Atom1200); }
-void PulseColourSetter::CouplePulsesMSX(PulseIterRange const& range) const { state->DecodeAcorn(range, MSX); }
+void PulseColourSetter::CouplePulsesKCS(PulseIterRange const& range) const { state->DecodeAcorn(range, KCS300Variant); }
+void PulseColourSetter::CouplePulsesBBC1200(PulseIterRange const& range) const {
+  state->DecodeAcorn(range, BBC1200Variant);
+}
+void PulseColourSetter::CouplePulsesAtom300(PulseIterRange const& range) const {
+  state->DecodeAcorn(range, Atom300Variant);
+}
+void PulseColourSetter::CouplePulsesAtom1200(PulseIterRange const& range) const {
+  state->DecodeAcorn(range, Atom1200Variant);
+}
+void PulseColourSetter::CouplePulsesMSX(PulseIterRange const& range) const { state->DecodeAcorn(range, MSXVariant); }
 void PulseColourSetter::CouplePulsesEvenParityBBC(PulseIterRange const& range) const {
-  state->DecodeAcorn(range, EvenParityBBC);
+  state->DecodeAcorn(range, EvenParityVariant);
 }
 void PulseColourSetter::CouplePulsesOddParityBBC(PulseIterRange const& range) const {
-  state->DecodeAcorn(range, OddParityBBC);
+  state->DecodeAcorn(range, OddParityVariant);
 }
 
 void PulseColourSetter::SavePointColours() const { Private_ns::SavePointColours(state->tape, state->host); }

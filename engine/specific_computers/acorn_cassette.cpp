@@ -20,7 +20,10 @@ struct AcornCassette::State {
   PulsesAnalysis_ns::WaveQuerier waveQuerier;
   WaveCursor cursor;
   DecodedRuns runs;
+  DecodedBytes bytes{BitOrder::Bit0First};
+  PulsesAnalysis_ns::MeanBinaryWavelengths means;
   long long t;  // waves in a 0 bit
+  long long frames = 0, framesEnd, idleWaves = 0;
 
   explicit State(AcornCassetteConfiguration const& configuration)
       : configuration(configuration),
@@ -28,7 +31,9 @@ struct AcornCassette::State {
         waveQuerier(configuration.QueryTapeInformation()),
         cursor(configuration.QueryPIRange()),
         runs(configuration.QueryTapeInformation(), configuration.QueryHost(), configuration.QueryPIRange()),
-        t(configuration.WavesPer0Bit()) {}
+        t(configuration.WavesPer0Bit()),
+        framesEnd(TapeInformation_ns::MakeIndexFromIter(configuration.QueryTapeInformation(),
+                                                        configuration.QueryPIRange().first)) {}
 
   bool AreLong(long long waves) const {
     return cursor.NextWavesAre(waves, [this](std::int64_t w) { return waveQuerier.IsWaveLong(w); });
@@ -42,6 +47,7 @@ struct AcornCassette::State {
   }
 
   void Decode();
+  long long IdleLine();
   bool StartBit();
   bool DataBits(int& ones);
   bool ParityBit(int ones);
@@ -50,14 +56,29 @@ struct AcornCassette::State {
 };
 
 void AcornCassette::State::Decode() {
-  auto const means = meanFinder.FindMeanBinaryWavelengths(
-      configuration.QueryPIRange(), PulsesAnalysis_ns::ShouldFillChart::no, PulsesAnalysis_ns::ShouldSetBaudRate::yes);
+  means = meanFinder.FindMeanBinaryWavelengths(configuration.QueryPIRange(), PulsesAnalysis_ns::ShouldFillChart::no,
+                                               PulsesAnalysis_ns::ShouldSetBaudRate::yes);
   waveQuerier.SetKCS1200MeanBaudRate(means.BaudRate1200());
   while (!cursor.AtEnd()) {
+    long long const idle = IdleLine();
     int ones = 0;
-    if (!(StartBit() && DataBits(ones) && ParityBit(ones) && StopBits() && AtomExtraWave())) cursor.MoveToEnd();
+    if (!(StartBit() && DataBits(ones) && ParityBit(ones) && StopBits() && AtomExtraWave())) {
+      cursor.MoveToEnd();
+      break;
+    }
+    ++frames;
+    idleWaves += idle;
+    framesEnd = TapeInformation_ns::MakeIndexFromIter(configuration.QueryTapeInformation(), cursor.PulsePosition());
   }
-  runs.Send();
+}
+
+// Short waves after a frame, before the next start bit, when the line may
+// idle: coloured as stop bits.
+long long AcornCassette::State::IdleLine() {
+  if (!configuration.QueryIdleLine() || frames == 0) return 0;
+  long long idle = 0;
+  for (; cursor.Remaining() > 0 && AreShort(1); ++idle) Take(StopBitColour, 1);
+  return idle;
 }
 
 bool AcornCassette::State::StartBit() {
@@ -78,6 +99,7 @@ bool AcornCassette::State::DataBits(int& ones) {
       waves = 2 * t;
       ++ones;
     }
+    bytes.AddBit(waves != t);
     Take(colour, waves);
     if (bit == 7) break;
     colour = NextColour0To7(colour);
@@ -120,6 +142,12 @@ AcornCassette::AcornCassette(AcornCassetteConfiguration const& configuration)
   state->Decode();
 }
 AcornCassette::~AcornCassette() = default;
+void AcornCassette::SendColours() { state->runs.Send(); }
+DecodedBytes const& AcornCassette::Bytes() const noexcept { return state->bytes; }
+PulsesAnalysis_ns::MeanBinaryWavelengths const& AcornCassette::Means() const noexcept { return state->means; }
+long long AcornCassette::Frames() const noexcept { return state->frames; }
+long long AcornCassette::FramesEndPoint() const noexcept { return state->framesEnd; }
+long long AcornCassette::IdleWaves() const noexcept { return state->idleWaves; }
 AcornCassette::AcornCassette(AcornCassette&&) noexcept = default;
 AcornCassette& AcornCassette::operator=(AcornCassette&&) noexcept = default;
 

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "pulses_analysis/mean_wavelength_info.h"
 #include "specific_computers/computer.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
@@ -17,8 +19,15 @@ class AcornCassetteConfiguration {
  public:
   AcornCassetteConfiguration(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
                              TapeInformation_ns::PulseIterRange const& range, Computer computer, ParityBit parity,
-                             StopBit stopBit, TransmissionFormat format) noexcept
-      : tape(&tape), host(&host), range(range), computer(computer), parity(parity), stopBit(stopBit), format(format) {}
+                             StopBit stopBit, TransmissionFormat format, Framing framing = Framing::Exact) noexcept
+      : tape(&tape),
+        host(&host),
+        range(range),
+        computer(computer),
+        parity(parity),
+        stopBit(stopBit),
+        format(format),
+        framing(framing) {}
 
   TapeInformation_ns::TapeInformation const& QueryTapeInformation() const noexcept { return *tape; }
   HostInterface_ns::HostInterface& QueryHost() const noexcept { return *host; }
@@ -28,6 +37,7 @@ class AcornCassetteConfiguration {
   StopBit QueryStopBit() const noexcept { return stopBit; }
   std::uint8_t WavesPer0Bit() const noexcept { return static_cast<std::uint8_t>(format); }
   bool QueryTransmissionFormatIsSlow() const noexcept { return format == TransmissionFormat::Slow; }
+  bool QueryIdleLine() const noexcept { return framing == Framing::IdleLine; }
 
  private:
   TapeInformation_ns::TapeInformation const* tape;
@@ -37,17 +47,29 @@ class AcornCassetteConfiguration {
   ParityBit parity;
   StopBit stopBit;
   TransmissionFormat format;
+  Framing framing;
 };
 
 class AcornCassette {
  public:
-  // Decodes the range and sends its colours, or raises and sends nothing.
+  // Decodes the range, keeping its colours and bytes, or raises.
   explicit AcornCassette(AcornCassetteConfiguration const& configuration);
   ~AcornCassette();
   AcornCassette(AcornCassette&&) noexcept;
   AcornCassette& operator=(AcornCassette&&) noexcept;
   AcornCassette(AcornCassette const&) = delete;
   AcornCassette& operator=(AcornCassette const&) = delete;
+
+  // The colours of the decoding, in one host call.
+  void SendColours();
+  DecodedBytes const& Bytes() const noexcept;
+  // The baud rates and the waves the decoding judged by.
+  PulsesAnalysis_ns::MeanBinaryWavelengths const& Means() const noexcept;
+  // Whole frames read, the point after the last of them, and the idle
+  // waves taken between them.
+  long long Frames() const noexcept;
+  long long FramesEndPoint() const noexcept;
+  long long IdleWaves() const noexcept;
 
  private:
   struct State;

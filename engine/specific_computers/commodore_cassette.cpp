@@ -38,6 +38,10 @@ struct CommodoreCassette::State {
   Computer computer;
   Private_ns::WaveCursor cursor;
   Private_ns::DecodedRuns runs;
+  DecodedBytes bytes{BitOrder::Bit0First};
+  PulsesAnalysis_ns::MeanTernaryWavelengths means;
+  bool endMarkFound = false;
+  long long endPoint;
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
         TapeInformation_ns::PulseIterRange const& range, Computer computer)
@@ -47,7 +51,8 @@ struct CommodoreCassette::State {
         waveQuerier(tape),
         computer(computer),
         cursor(range),
-        runs(tape, host, range) {}
+        runs(tape, host, range),
+        endPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   bool Is(WaveClass expected, long long offset) const {
     std::int64_t const wave = cursor.Wave(offset);
@@ -63,6 +68,7 @@ struct CommodoreCassette::State {
     runs.Add(colour, 2);
     cursor.Advance(2);
   }
+  void MarkEnd() noexcept { endPoint = TapeInformation_ns::MakeIndexFromIter(tape, cursor.PulsePosition()); }
 
   void Decode();
   bool Mark();
@@ -71,14 +77,17 @@ struct CommodoreCassette::State {
 };
 
 void CommodoreCassette::State::Decode() {
-  auto const means = meanFinder.FindMeanTernaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no);
+  means = meanFinder.FindMeanTernaryWavelengths(range, PulsesAnalysis_ns::ShouldFillChart::no);
   waveQuerier.SetMeanShortMediumAndLongWaveSpans(means.ShortWave().Samples(), means.MediumWave().Samples(),
                                                  means.LongWave().Samples());
   while (!cursor.AtEnd()) {
     int ones = 0;
-    if (!(Mark() && DataBits(ones) && Parity(ones))) cursor.MoveToEnd();
+    if (!(Mark() && DataBits(ones) && Parity(ones))) {
+      cursor.MoveToEnd();
+      break;
+    }
+    MarkEnd();
   }
-  runs.Send();
 }
 
 bool CommodoreCassette::State::Mark() {
@@ -90,6 +99,9 @@ bool CommodoreCassette::State::Mark() {
   if (!NextPairIs(DataEndMarkOf(computer))) Private_ns::ByteStartOrDataEndMarkUnreadableNR();
   // The waves after the end mark keep their colours.
   runs.Add(DataEndMarkColour, 2);
+  cursor.Advance(2);
+  MarkEnd();
+  endMarkFound = true;
   return false;
 }
 
@@ -97,10 +109,12 @@ bool CommodoreCassette::State::DataBits(int& ones) {
   BitColour colour = Bit0Colour;
   for (int bit = 0; bit < 8; ++bit) {
     if (cursor.Remaining() < 2) return false;
-    if (!NextPairIs(ZeroBit)) {
+    bool const one = !NextPairIs(ZeroBit);
+    if (one) {
       if (!NextPairIs(OneBit)) Private_ns::DataBitUnreadableNR();
       ++ones;
     }
+    bytes.AddBit(one);
     Take(colour);
     if (bit < 7) colour = NextColour0To7(colour);
   }
@@ -122,6 +136,11 @@ CommodoreCassette::CommodoreCassette(TapeInformation_ns::TapeInformation const& 
   state->Decode();
 }
 CommodoreCassette::~CommodoreCassette() = default;
+void CommodoreCassette::SendColours() { state->runs.Send(); }
+DecodedBytes const& CommodoreCassette::Bytes() const noexcept { return state->bytes; }
+PulsesAnalysis_ns::MeanTernaryWavelengths const& CommodoreCassette::Means() const noexcept { return state->means; }
+bool CommodoreCassette::EndMarkFound() const noexcept { return state->endMarkFound; }
+long long CommodoreCassette::EndPoint() const noexcept { return state->endPoint; }
 CommodoreCassette::CommodoreCassette(CommodoreCassette&&) noexcept = default;
 CommodoreCassette& CommodoreCassette::operator=(CommodoreCassette&&) noexcept = default;
 

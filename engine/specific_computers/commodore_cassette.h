@@ -7,14 +7,16 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "pulses_analysis/mean_wavelength_info.h"
 #include "specific_computers/computer.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
 
 class CommodoreCassette {
  public:
-  // Decodes the range and sends its colours, or raises and sends nothing.
+  // Decodes the range, keeping its colours and bytes, or raises.
   CommodoreCassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
                     TapeInformation_ns::PulseIterRange const& range, Computer computer);
   ~CommodoreCassette();
@@ -22,6 +24,16 @@ class CommodoreCassette {
   CommodoreCassette& operator=(CommodoreCassette&&) noexcept;
   CommodoreCassette(CommodoreCassette const&) = delete;
   CommodoreCassette& operator=(CommodoreCassette const&) = delete;
+
+  // The colours of the decoding, in one host call.
+  void SendColours();
+  DecodedBytes const& Bytes() const noexcept;
+  // The three waves the decoding judged by.
+  PulsesAnalysis_ns::MeanTernaryWavelengths const& Means() const noexcept;
+  // Whether the data end mark was read, and the point after it (else after
+  // the last whole byte).
+  bool EndMarkFound() const noexcept;
+  long long EndPoint() const noexcept;
 
  private:
   struct State;

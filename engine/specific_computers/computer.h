@@ -11,5 +11,9 @@ enum class ParityBit : std::uint8_t { NoParity = 1, OddParity = 2, EvenParity = 
 enum class StopBit : std::uint8_t { OneStopBit = 1, TwoStopBits = 2 };
 // The value is the number of long waves in a 0 bit.
 enum class TransmissionFormat : std::uint8_t { Fast = 1, Slow = 4 };
+// Exact: a byte follows its stop bits at once, as the machine sends it.
+// IdleLine: any number of further stop-bit waves between bytes are the line
+// idling, as a UART takes them; the block finder reads real recordings so.
+enum class Framing : std::uint8_t { Exact, IdleLine };
 
 }  // namespace SpecificComputers_ns

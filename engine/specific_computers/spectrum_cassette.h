@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "pulses_analysis/mean_wavelength_info.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
@@ -20,9 +22,18 @@ class SpectrumCassette {
   SpectrumCassette(SpectrumCassette const&) = delete;
   SpectrumCassette& operator=(SpectrumCassette const&) = delete;
 
+  // Reads the range's waves as bits sent in the order given, keeping their
+  // colours and bytes; raises on a wave that is neither short nor long.
+  void Decode(BitOrder order);
+  // The colours of the last decoding, in one host call.
+  void SendColours();
+  DecodedBytes const& Bytes() const noexcept;
+  // The short and long waves the last decoding measured and judged by.
+  PulsesAnalysis_ns::MeanBinaryWavelengths const& Means() const noexcept;
+
   // Colours the range's waves bit 7 first, or bit 0 first, in one host call.
-  void CouplePulses7To0() const;
-  void CouplePulses0To7() const;
+  void CouplePulses7To0();
+  void CouplePulses0To7();
 
  private:
   struct State;

@@ -22,6 +22,8 @@ class WaveCursor {
   // Decoding stops quietly: nothing more is read.
   void MoveToEnd() noexcept { position = TapeInformation_ns::WaveFromPulsesConstIter(pulsesEnd); }
   void Advance(long long waves) noexcept { position += waves; }
+  // The first pulse of the next wave.
+  TapeInformation_ns::PulseConstIter PulsePosition() const noexcept { return position.QueryAdaptee(); }
 
   std::int64_t Wave(long long offset = 0) const noexcept { return position[offset]; }
   // Whether each of the next count waves passes the test (count <= Remaining()).
@@ -41,17 +43,17 @@ class DecodedRuns {
  public:
   DecodedRuns(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
               TapeInformation_ns::PulseIterRange const& range)
-      : host(host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
+      : host(&host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   void Reserve(unsigned long long runs) { container.Reserve(runs); }
   void Add(int colour, long long waves) { container.PushBack({colour, 2 * waves}); }
   void Send() {
-    container.SendToGUIStartingAtAPoint(host, firstPoint);
+    container.SendToGUIStartingAtAPoint(*host, firstPoint);
     container.Clear();
   }
 
  private:
-  HostInterface_ns::HostInterface& host;
+  HostInterface_ns::HostInterface* host;
   long long firstPoint;
   PulseColour_ns::ColourRunContainer container;
 };

@@ -24,6 +24,7 @@ struct ZX81Cassette::State {
   PulsesAnalysis_ns::WaveQuerier waveQuerier;
   Private_ns::WaveCursor cursor;
   Private_ns::DecodedRuns runs;
+  DecodedBytes bytes{BitOrder::Bit7First};
   BitColour colour = Bit7Colour;
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
@@ -50,7 +51,6 @@ void ZX81Cassette::State::Decode() {
   while (!cursor.AtEnd()) {
     if (!(Bit() && Gap())) cursor.MoveToEnd();
   }
-  runs.Send();
 }
 
 // The colour is not restarted at byte boundaries: it follows the bits of
@@ -62,6 +62,7 @@ bool ZX81Cassette::State::Bit() {
     if (!AreShort(WavesOf0Bit)) Private_ns::DataBitUnreadableNR();
     waves = WavesOf0Bit;
   }
+  bytes.AddBit(waves == WavesOf1Bit);
   Take(colour, waves);
   colour = NextColour7To0(colour);
   return true;
@@ -86,6 +87,8 @@ ZX81Cassette::ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, Host
   state->Decode();
 }
 ZX81Cassette::~ZX81Cassette() = default;
+void ZX81Cassette::SendColours() { state->runs.Send(); }
+DecodedBytes const& ZX81Cassette::Bytes() const noexcept { return state->bytes; }
 ZX81Cassette::ZX81Cassette(ZX81Cassette&&) noexcept = default;
 ZX81Cassette& ZX81Cassette::operator=(ZX81Cassette&&) noexcept = default;
 

@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "host_interface/host_interface.h"
+#include "specific_computers/decoded_bytes.h"
 #include "tape_information/tape_information.h"
 
 namespace SpecificComputers_ns {
 
 class ZX81Cassette {
  public:
-  // Decodes the range and sends its colours, or raises and sends nothing.
+  // Decodes the range, keeping its colours and bytes, or raises.
   ZX81Cassette(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
                TapeInformation_ns::PulseIterRange const& range);
   ~ZX81Cassette();
@@ -20,6 +21,10 @@ class ZX81Cassette {
   ZX81Cassette& operator=(ZX81Cassette&&) noexcept;
   ZX81Cassette(ZX81Cassette const&) = delete;
   ZX81Cassette& operator=(ZX81Cassette const&) = delete;
+
+  // The colours of the decoding, in one host call.
+  void SendColours();
+  DecodedBytes const& Bytes() const noexcept;
 
  private:
   struct State;

@@ -3,17 +3,17 @@
 #include <QStringList>
 
 #include <array>
-#include <cstring>
+#include <string_view>
 
 #include "application/messages.h"
 #include "application/ui_exception.h"
 #include "callbacks/callback_window.h"
+#include "refusal_text.h"
 
 namespace Callbacks_ns {
 
 namespace Private_ns {
 
-constexpr std::size_t RefusalBufferSize = 400;
 constexpr int FileInfoTextCount = 12;
 constexpr std::array<std::int32_t, 3> AnalysisColours{0xFFFFFF, 0xA4A0A0, 0x000000};
 
@@ -54,15 +54,8 @@ std::int32_t AnalysisBarColour(WaveCategory category) noexcept {
 }
 
 char const* StoreRefusal(QByteArray const& utf8Text) noexcept {
-  static std::array<char, Private_ns::RefusalBufferSize> buffer{};
-  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8Text.size()), buffer.size() - 1);
-  // Back off continuation bytes so that a character is never cut in half.
-  if (length < static_cast<std::size_t>(utf8Text.size()))
-    while (length > 0 && (static_cast<unsigned char>(utf8Text[static_cast<qsizetype>(length)]) & 0xC0) == 0x80)
-      --length;
-  std::memcpy(buffer.data(), utf8Text.constData(), length);
-  buffer[length] = '\0';
-  return buffer.data();
+  return EngineBinding_ns::StoreRefusal(
+      std::string_view(utf8Text.constData(), static_cast<std::size_t>(utf8Text.size())));
 }
 
 }  // namespace Callbacks_ns

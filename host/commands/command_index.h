@@ -50,9 +50,13 @@ enum CommandIndex : int {
   GoToTime,
   GoToSample,
   PulsesChartTimeUpdate,
+  FindBlocks,
+  FindBlocksInRange,
+  ColourFoundBlocks,
+  TZXFoundBlocks,
   CommandCount
 };
 
-static_assert(CommandCount == 46);
+static_assert(CommandCount == 50);
 
 }  // namespace Commands_ns

@@ -1,5 +1,6 @@
 #include "commands/command_set.h"
 
+#include "commands/block_commands.h"
 #include "commands/colouring_commands.h"
 #include "commands/conversion_commands.h"
 #include "commands/opening_commands.h"
@@ -67,6 +68,10 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
             Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesEvenParityBBC, "1200 baud 8E1"));
   table.Set(ColourOddParityBBC,
             Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesOddParityBBC, "1200 baud 8O1"));
+  table.Set(FindBlocks, Make<FindBlocksCommand>(w, e.BlockFinderFindBlocks, FindBlocksCommand::WholeTape));
+  table.Set(FindBlocksInRange, Make<FindBlocksCommand>(w, e.BlockFinderFindBlocks, FindBlocksCommand::SelectedRange));
+  table.Set(ColourFoundBlocks, Make<ColourFoundBlocksCommand>(w, e.BlockFinderColourFoundBlocks));
+  table.Set(TZXFoundBlocks, Make<TZXFoundBlocksCommand>(w, e.TZXFileCreatorWriteFoundBlocks));
   table.Set(SavePointColours,
             Make<PulsesFileCommand>(w, e.PulseColourSetterSavePointColours, "Wrote point colours to %1"));
   table.Set(LoadPointColours,

@@ -107,6 +107,10 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   // false when the user cancels (or writing fails), true to go on.
   bool SettleColourChanges();
   void PrepareAnalysisDisplay();
+  // Work on this thread that the engine reports in its 100 steps (the block
+  // finder) shows them on the loading bar under this caption, until ended.
+  void BeginStepProgress(QString const& caption);
+  void EndStepProgress();
   // Runs a command; its failures are the caller's (the hook reports them).
   void RunCommand(Commands_ns::CommandIndex index);
   // The application's exception hook: shows the failure and makes the
@@ -148,6 +152,7 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   void GoToPulse();
   void GoToBookmark();
   void ShowLoadingProgress();
+  void ShowStepProgress();
   void MarkColoursChanged();
   void ShowTitle();
   void ReadSettings();
@@ -190,6 +195,7 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   std::int64_t expectedPulses = 0;
   int shownPercent = -1;
   std::int64_t nextPercentAtPulse = 0;
+  int stepsShown = -1;  // the steps of BeginStepProgress's work, or -1 when none runs
 };
 
 }  // namespace MainWindow_ns

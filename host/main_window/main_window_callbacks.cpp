@@ -49,9 +49,21 @@ void MainWindow::StartDataLoading() {
 }
 
 void MainWindow::StepProgressBar() {
+  if (stepsShown >= 0) {
+    ShowStepProgress();
+    return;
+  }
   // The conversion calls this from its worker thread: the bar is stepped on
   // the GUI thread, in order (at once when called there).
   QMetaObject::invokeMethod(this, [this] { CSWCreator().ConversionProgress().StepPhaseShiftProgress(); });
+}
+
+void MainWindow::ShowStepProgress() {
+  stepsShown = std::min(stepsShown + 1, PercentComplete);
+  loadingProgressBar->setVisible(true);
+  loadingProgressBar->setValue(stepsShown);
+  // As while loading: painted, but no input reaches the engine meanwhile.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::SetNewFileInfo(QStringList const& texts, bool obsoleteInformation) {

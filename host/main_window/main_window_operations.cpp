@@ -38,6 +38,7 @@ void MainWindow::ShowTime(double seconds) { PulsesPage().ShowTime(seconds); }
 void MainWindow::ResetForNewFile() {
   MeanWaves().DisableAnalysisPaging();
   SetFileControlsEnabled(false);
+  ColourCoder().ShowFoundBlocks({}, 0);  // the blocks of the last tape
   bookmark = 1;
   Range().ResetPoint(RangePanel::First);
   Range().ResetPoint(RangePanel::Last);
@@ -58,6 +59,21 @@ void MainWindow::ResetForNewFile() {
 void MainWindow::PrepareAnalysisDisplay() {
   analysis.Clear();
   MeanWaves().ClearStatistics();
+}
+
+void MainWindow::BeginStepProgress(QString const& caption) {
+  stepsShown = 0;
+  loadingLabel->setText(caption);
+  loadingProgressBar->setValue(0);
+  loadingProgressBar->setVisible(true);
+  loadingLabel->repaint();
+}
+
+void MainWindow::EndStepProgress() {
+  stepsShown = -1;
+  loadingLabel->setText(BlankLoadingText);
+  loadingProgressBar->setVisible(false);
+  loadingLabel->repaint();
 }
 
 void MainWindow::AbandonFile() {

@@ -1,7 +1,7 @@
 # Fails on any include of an engine folder from a folder below it, and on
 # any engine folder that has no place in the stack.
 set(stack platform streams host_interface sound_devices colour_basics tape_information pulses_analysis
-          specific_computers pulse_colour output_file_creation exports)  # bottom first
+          specific_computers pulse_colour block_finder output_file_creation exports)  # bottom first
 
 file(GLOB_RECURSE sources RELATIVE ${ENGINE} ${ENGINE}/*.h ${ENGINE}/*.cpp)
 set(faults "")

@@ -114,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                         .milliseconds = 1000}));
                   },
                   {0x14, 0x57, 0x03, 0xAE, 0x06, 0x06, 0xE8, 0x03, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xA4}},
+        BlockCase{"StandardSpeedData",
+                  [](TZXFormat const& t) {
+                    t.WriteChunk0x10(1000, {0x00, 0x12, 0x12});
+                  },
+                  {0x10, 0xE8, 0x03, 0x03, 0x00, 0x00, 0x12, 0x12}},
         BlockCase{"TurboSpeedData",
                   [](TZXFormat const& t) {
                     t.WriteChunk0x11(TZXBlock0x11Param({.fileBytes = {0x12, 0x34},

@@ -140,14 +140,7 @@ class SpectrumRoundTrip : public TZXFiles_ns::TZXFileTest, public testing::WithP
     std::string const tap = directory.File("back.tap");
     auto const run = TestSupport_ns::RunProgram(TAPECONV_PROGRAM, {path, tap});
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
-    Bytes const bytes = TapeGenerator_ns::ReadFile(tap);
-    std::vector<Bytes> blocks;
-    for (std::size_t at = 0; at + 2 <= bytes.size();) {
-      auto const length = static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8);
-      blocks.emplace_back(bytes.data() + at + 2, bytes.data() + std::min(bytes.size(), at + 2 + length));
-      at += 2 + length;
-    }
-    return blocks;
+    return TZXPeer_ns::TAPBlocks(TapeGenerator_ns::ReadFile(tap));
   }
 };
 

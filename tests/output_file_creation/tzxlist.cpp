@@ -71,4 +71,15 @@ Listing ListTZX(std::string const& path) {
   return Listing{run.exitCode, run.standardOutput + run.standardError, SplitIntoBlocks(run.standardOutput)};
 }
 
+std::vector<std::vector<unsigned char>> TAPBlocks(std::vector<unsigned char> const& tap) {
+  std::vector<std::vector<unsigned char>> blocks;
+  for (std::size_t at = 0; at + 2 <= tap.size();) {
+    std::size_t const length = tap[at] | static_cast<std::size_t>(tap[at + 1]) << 8;
+    auto const first = tap.begin() + static_cast<std::ptrdiff_t>(at + 2);
+    blocks.emplace_back(first, tap.begin() + static_cast<std::ptrdiff_t>(std::min(tap.size(), at + 2 + length)));
+    at += 2 + length;
+  }
+  return blocks;
+}
+
 }  // namespace TZXPeer_ns

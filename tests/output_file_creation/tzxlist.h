@@ -27,4 +27,8 @@ struct Listing {
 // Runs tzxlist on the file.
 Listing ListTZX(std::string const& path);
 
+// The blocks of a .tap file (as tapeconv writes one), each without its
+// 2-byte length; a last block cut short keeps what there is of it.
+std::vector<std::vector<unsigned char>> TAPBlocks(std::vector<unsigned char> const& tap);
+
 }  // namespace TZXPeer_ns

@@ -57,6 +57,14 @@ BlockBytes SimpleBlockBytes(unsigned char blockID) {
   return bytes;
 }
 
+BlockBytes Block0x10Bytes(unsigned short milliseconds, std::vector<unsigned char> const& data) {
+  BlockBytes bytes = StartBlock(StandardSpeedDataBlock, 4 + data.size());
+  AppendU16(bytes, milliseconds);
+  AppendU16(bytes, static_cast<std::uint16_t>(data.size()));
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  return bytes;
+}
+
 BlockBytes Block0x11Bytes(TZXBlock0x11Param const& param) {
   CheckNumberOfDataBytes(param.NumberOfDataBytes());
   BlockBytes bytes = StartBlock(TurboSpeedDataBlock, 18 + param.NumberOfDataBytes());

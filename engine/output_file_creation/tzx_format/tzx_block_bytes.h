@@ -18,6 +18,7 @@ using BlockBytes = std::vector<unsigned char>;
 
 // The block IDs this engine writes.
 enum BlockID : unsigned char {
+  StandardSpeedDataBlock = 0x10,
   TurboSpeedDataBlock = 0x11,
   PureToneBlock = 0x12,
   PulseSequenceBlock = 0x13,
@@ -34,6 +35,8 @@ inline constexpr unsigned long long MaximumDataBytesOfChunk11Or14 = 0xFFFFFF;
 // 0x20: stop the tape (a pause of 0); 0x2A: stop the tape if in 48K mode.
 // Any other ID gives the ID alone.
 BlockBytes SimpleBlockBytes(unsigned char blockID);
+// The data must fit the 2-byte length field (checked beforehand).
+BlockBytes Block0x10Bytes(unsigned short milliseconds, std::vector<unsigned char> const& data);
 BlockBytes Block0x11Bytes(TZXBlock0x11Param const& param);
 BlockBytes Block0x12Bytes(unsigned short pulseTStates, unsigned short numberOfPulses);
 // The count byte is the number of pulses modulo 256; callers pass at most 255.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "block_finder/found_block.h"
 #include "host_interface/host_interface.h"
 #include "tape_information/tape_information.h"
 
@@ -39,6 +40,15 @@ class TZXFileCreator {
   void WriteBigEndianPureData(TapeInformation_ns::PulseIterRange const& range) const;
   void WriteLittleEndianPureData(TapeInformation_ns::PulseIterRange const& range) const;
   void WriteBlock11(TapeInformation_ns::PulseIterRange const& range) const;
+
+  // Colours the found blocks as a user would, then writes each: Spectrum
+  // data at the ROM's timings as a standard speed block (0x10), other
+  // Spectrum data as turbo data (0x11), data without a tone as pure data
+  // (0x14), tones as 0x12, undecoded data and other pulses as 0x13 (an
+  // undecoded block's sync pulses too), and gaps of a second or more as
+  // pauses.
+  // Blocks written before a refusal stay in the file.
+  void WriteFoundBlocks(BlockFinder_ns::FoundBlocks const& blocks) const;
 
  private:
   struct Impl;

@@ -137,6 +137,10 @@ unsigned char TZXFormat::MinorVersion() const noexcept { return impl->minorVersi
 
 void TZXFormat::WriteSimpleBlock(unsigned char blockID) const { impl->Append(SimpleBlockBytes(blockID)); }
 
+void TZXFormat::WriteChunk0x10(unsigned short milliseconds, std::vector<unsigned char> const& data) const {
+  impl->Append(Block0x10Bytes(milliseconds, data));
+}
+
 void TZXFormat::WriteChunk0x11(TZXBlock0x11Param const& param) const { impl->Append(Block0x11Bytes(param)); }
 
 void TZXFormat::WriteChunk0x12(unsigned short pulseTStates, unsigned short numberOfPulses) const {

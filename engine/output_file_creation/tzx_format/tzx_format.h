@@ -38,6 +38,7 @@ class TZXFormat {
   unsigned char MinorVersion() const noexcept;
 
   void WriteSimpleBlock(unsigned char blockID) const;
+  void WriteChunk0x10(unsigned short milliseconds, std::vector<unsigned char> const& data) const;
   void WriteChunk0x11(Private_ns::TZXBlock0x11Param const& param) const;
   void WriteChunk0x12(unsigned short pulseTStates, unsigned short numberOfPulses) const;
   void WriteChunk0x13(std::vector<unsigned short> const& pulsesTStates) const;

@@ -1,9 +1,11 @@
 #include "main_window/pages/colour_coder_page.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +49,13 @@ constexpr CommandButton SingleWaveButtons[] = {
      ColourSpectrum},
 };
 
+constexpr CommandButton FindBlocksButtons[] = {
+    {"findBlocksButton", "Find blocks in the whole tape", FindBlocks},
+    {"findBlocksInRangeButton", "Find blocks in range", FindBlocksInRange},
+};
+constexpr CommandButton ColourFoundBlocksButton{"colourFoundBlocksButton", "Colour the blocks found",
+                                                ColourFoundBlocks};
+
 constexpr CommandButton PointColourFileButtons[] = {
     {"savePointColoursButton", "Write point colours &to file", SavePointColours},
     {"loadPointColoursButton", "Read point colours &from file", LoadPointColours},
@@ -82,6 +91,21 @@ ColourCoderPage::ColourCoderPage(QWidget* parent) : Page(parent) {
   fileRow->addWidget(pointColourFileLabel);
   fileRow->addStretch(1);
   grid->addWidget(file, 2, 0, 1, 2);
+
+  auto* blocks = new QGroupBox(QStringLiteral("Blocks found, decoded and verified"), this);
+  auto* blocksColumn = new QVBoxLayout(blocks);
+  auto* blocksRow = new QHBoxLayout;
+  keep(AddCommandButtons(blocksRow, blocks, FindBlocksButtons));
+  colourFoundBlocksButton = AddCommandButtons(blocksRow, blocks, {&ColourFoundBlocksButton, 1}).front();
+  colourFoundBlocksButton->setEnabled(false);
+  blocksRow->addStretch(1);
+  blocksColumn->addLayout(blocksRow);
+  foundBlocksList = Named(new QPlainTextEdit(blocks), "foundBlocksList");
+  foundBlocksList->setReadOnly(true);
+  foundBlocksList->setLineWrapMode(QPlainTextEdit::NoWrap);
+  foundBlocksList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  blocksColumn->addWidget(foundBlocksList);
+  grid->addWidget(blocks, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
@@ -96,6 +120,13 @@ void ColourCoderPage::HidePointColourStatus() { pointColourFileLabel->setVisible
 
 void ColourCoderPage::SetTapeControlsEnabled(bool enabled) {
   for (QPushButton* button : tapeButtons) button->setEnabled(enabled);
+  colourFoundBlocksButton->setEnabled(enabled && foundBlocks > 0);
+}
+
+void ColourCoderPage::ShowFoundBlocks(QString const& list, std::int64_t count) {
+  foundBlocks = count;
+  foundBlocksList->setPlainText(list);
+  colourFoundBlocksButton->setEnabled(count > 0);
 }
 
 }  // namespace MainWindow_ns

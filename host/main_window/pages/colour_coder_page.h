@@ -1,12 +1,15 @@
 // "Pulse colour coder": colouring a range by meaning or by decoding it for
-// one computer family, and the point colours file.
+// one computer family, finding the blocks of a tape, and the point colours
+// file.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "main_window/pages/page.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace MainWindow_ns {
@@ -21,11 +24,16 @@ class ColourCoderPage : public Page {
   void ShowPointColourStatus(QString const& status);
   void HidePointColourStatus();
   void SetTapeControlsEnabled(bool enabled) override;
+  // The blocks the finder found, one line each.
+  void ShowFoundBlocks(QString const& list, std::int64_t count);
 
  private:
   // Every colouring button (18) and the two point colours file buttons.
   std::vector<QPushButton*> tapeButtons;
   QLabel* pointColourFileLabel;
+  QPushButton* colourFoundBlocksButton;
+  QPlainTextEdit* foundBlocksList;
+  std::int64_t foundBlocks = 0;
 };
 
 }  // namespace MainWindow_ns

@@ -25,6 +25,8 @@ constexpr CommandButton StopButtons[] = {
     {"tZXStopTheTapeButton", "Append a \"Stop the tape\" command", TZXStopTheTape},
     {"tZXStop48KButton", "Append a \"Stop the tape if in 48K mode\" command", TZXStop48K},
 };
+constexpr CommandButton FoundBlocksButton{"tZXFoundBlocksButton", "Append the blocks found (Pulse colour coder page)",
+                                          TZXFoundBlocks};
 constexpr CommandButton LevelButtons[] = {
     {"tZXAppendAHighSignalLevelButton", "Append a high signal level", TZXHighSignalLevel},
     {"tZXAppendALowSignalLevelButton", "Append a low signal level", TZXLowSignalLevel},
@@ -88,6 +90,9 @@ TZXPage::TZXPage(QWidget* parent) : Page(parent) {
                ranges));
   rangeButtons = AddCommandButtons(rangeColumn, ranges, RangeBlockButtons);
   column->addWidget(ranges);
+  // Needs a tape as the range buttons do: the blocks are the tape's.
+  auto const found = AddCommandButtons(column, this, {&FoundBlocksButton, 1});
+  rangeButtons.insert(rangeButtons.end(), found.begin(), found.end());
   column->addStretch(1);
   ShowClosedState();
 }

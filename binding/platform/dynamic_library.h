@@ -1,4 +1,4 @@
-// The window's use of the dynamic loader: loading the engine by file name,
+// The hosts' use of the dynamic loader: loading the engine by file name,
 // finding its exports, and naming this program to it.
 #pragma once
 

@@ -1,0 +1,197 @@
+#include "block_finder/block_finder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "block_finder/framed_data_reader.h"
+#include "block_finder/signal_scanner.h"
+#include "block_finder/single_wave_reader.h"
+#include "block_finder/spectrum_rom_timings.h"
+#include "tape_information/t_states_clock.h"
+#include "tape_information/time_querier.h"
+
+namespace BlockFinder_ns {
+
+namespace {
+
+using TapeInformation_ns::PulseRange;
+
+constexpr long long LargestPulseSequence = 255;  // what one TZX block 0x13 holds
+constexpr long long LargestTone = 65535;         // what one TZX block 0x12 or 0x11 holds
+constexpr int ProgressSteps = 100;
+constexpr double ROMTolerance = 0.1;
+constexpr std::size_t LargestStandardBlock = 65535;
+// The most pulses a frame may end with that are like a KCS leader's: eight
+// 1 bits, parity and two stop bits at 300 baud, and the Atom's extra wave.
+constexpr long long LongestFrameTail = 2 * (11 * 8 + 1);
+
+PulseRange Empty(long long at) noexcept { return {at, at}; }
+
+bool IsNear(std::int32_t measured, std::int32_t rom) noexcept { return std::abs(measured - rom) <= ROMTolerance * rom; }
+
+// Steps the host's progress bar each hundredth of the range.
+class Progress {
+ public:
+  Progress(HostInterface_ns::HostInterface& host, PulseRange const& range) noexcept
+      : host(host), start(range.Start), size(std::max(1LL, range.size())) {}
+  void ReachPoint(long long point) {
+    while (steps < ProgressSteps && (point - start) * ProgressSteps >= (steps + 1) * size) {
+      host.UIStepProgressBar();
+      ++steps;
+    }
+  }
+
+ private:
+  HostInterface_ns::HostInterface& host;
+  long long start, size;
+  int steps = 0;
+};
+
+// One pass over the range; each step finds the block that starts at the
+// point reached.
+class Scan {
+ public:
+  Scan(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host, long long end)
+      : tape(tape),
+        scanner(tape),
+        reader(tape, host),
+        framed(tape, host),
+        time(tape),
+        end(end),
+        factor(TapeInformation_ns::TZXFormatSamplingRateFactor(tape.SamplingRate())) {}
+
+  FoundBlock BlockAt(long long point) {
+    FoundBlock block;
+    block.startSeconds = time.DurationBeforePoint(point);
+    if (scanner.IsGapPulse(point)) {
+      block.kind = GapBlockKind;
+      SetParts(block, Empty(point), Empty(point), Empty(point));
+      block.gap = {point, scanner.GapEnd(point, end)};
+      return block;
+    }
+    ToneRun const tone = scanner.MeasureTone(point, end);
+    long long const signalEnd =
+        scanner.IsCarrierTone(point, tone) ? ToneBlock(block, point, tone) : ToneLessBlock(block, point);
+    block.gap = {block.data.End, scanner.GapEnd(signalEnd, end)};
+    return block;
+  }
+
+ private:
+  std::int32_t TStates(double samples) const noexcept {
+    return static_cast<std::int32_t>(std::llround(samples * factor));
+  }
+  std::int32_t PulseTStates(long long point) const noexcept {
+    return TStates(static_cast<double>(tape.DataStartIter()[point]));
+  }
+  static void SetParts(FoundBlock& block, PulseRange pilot, PulseRange sync, PulseRange data) noexcept {
+    block.pilot = pilot;
+    block.sync = sync;
+    block.data = data;
+  }
+
+  // A carrier tone, with its sync pulses and data when it has them; the
+  // signal's end is returned, an odd pulse left over joining the gap.
+  long long ToneBlock(FoundBlock& block, long long point, ToneRun tone) {
+    tone.end = std::min(tone.end, point + LargestTone);
+    block.timings.pilotPulse = TStates(tone.meanPulse);
+    block.timings.pilotPulses = static_cast<std::int32_t>(tone.Pulses(point));
+    long long const afterTone = tone.end;
+    block.kind = DataBlockKind;
+    SetParts(block, {point, afterTone}, Empty(afterTone), Empty(afterTone));
+    bool const synced = afterTone + 2 <= end && scanner.IsSyncPulse(afterTone, tone.meanPulse) &&
+                        scanner.IsSyncPulse(afterTone + 1, tone.meanPulse);
+    if (synced) return SyncedData(block, afterTone, tone.meanPulse);
+    if (afterTone < end && !scanner.IsGapPulse(afterTone)) {
+      long long const signalEnd = FramedSignalEnd(afterTone, tone.meanPulse);
+      if (framed.ReadCommodore(block, signalEnd) || framed.ReadKCS(block, signalEnd)) {
+        return TrailerEnd(block.data.End);
+      }
+    }
+    block.kind = PureToneBlockKind;
+    block.data = Empty(afterTone);
+    return afterTone;
+  }
+
+  // Single wave data after two sync pulses.
+  long long SyncedData(FoundBlock& block, long long afterTone, double tonePulse) {
+    block.timings.sync1 = PulseTStates(afterTone);
+    block.timings.sync2 = PulseTStates(afterTone + 1);
+    long long const dataStart = afterTone + 2;
+    long long const signalEnd = scanner.SignalEnd(dataStart, end, tonePulse);
+    block.sync = {afterTone, dataStart};
+    block.data = {dataStart, signalEnd - (signalEnd - dataStart) % 2};
+    reader.Read(block);
+    return signalEnd;
+  }
+
+  // Data whose decoder finds their end: up to the silence, or a little into
+  // a tone like the block's own (the last byte may end with bits of that
+  // tone's waves, which the decoder then takes as the line idling).
+  long long FramedSignalEnd(long long from, double ownTone) const noexcept {
+    long long const signalEnd = scanner.SignalEnd(from, end, ownTone);
+    long long const allowed = std::min(end, signalEnd + LongestFrameTail);
+    long long point = signalEnd;
+    while (point < allowed && !scanner.IsGapPulse(point)) ++point;
+    return point;
+  }
+
+  // Where the gap of framed data ends its signal: a trailing tone reaching
+  // the silence belongs to the gap, a carrier tone to the next block.
+  long long TrailerEnd(long long dataEnd) const noexcept {
+    if (dataEnd >= end || scanner.IsGapPulse(dataEnd)) return dataEnd;
+    ToneRun const trailer = scanner.MeasureTone(dataEnd, end);
+    if (trailer.end >= end || scanner.IsGapPulse(trailer.end)) return trailer.end;
+    return scanner.IsCarrierTone(dataEnd, trailer) ? dataEnd : trailer.end;
+  }
+
+  // Data without a tone when they decode, else a pulse sequence.
+  long long ToneLessBlock(FoundBlock& block, long long point) {
+    long long const signalEnd = scanner.SignalEnd(point, end, 0.0);
+    block.kind = PureDataBlockKind;
+    SetParts(block, Empty(point), Empty(point), Empty(point));
+    if (framed.ReadZX81(block, signalEnd)) return signalEnd;
+    if (framed.ReadCommodore(block, signalEnd) || framed.ReadKCS(block, signalEnd)) {
+      return TrailerEnd(block.data.End);
+    }
+    block.data = {point, signalEnd - (signalEnd - point) % 2};
+    if (reader.Read(block)) return signalEnd;
+    block.kind = PulseSequenceBlockKind;
+    long long const sequenceEnd = std::min(signalEnd, point + LargestPulseSequence);
+    block.data = {point, sequenceEnd};
+    return sequenceEnd;
+  }
+
+  TapeInformation_ns::TapeInformation const& tape;
+  SignalScanner scanner;
+  SingleWaveReader reader;
+  FramedDataReader framed;
+  PulsesAnalysis_ns::TimeQuerier time;
+  long long end;
+  double factor;
+};
+
+}  // namespace
+
+FoundBlocks BlockFinder::FindBlocks(PulseRange const& range) const {
+  Scan scan(tape, host, range.End);
+  Progress progress(host, range);
+  FoundBlocks blocks;
+  for (long long point = range.Start; point < range.End;) {
+    blocks.push_back(scan.BlockAt(point));
+    point = blocks.back().EndPoint();
+    progress.ReachPoint(point);
+  }
+  return blocks;
+}
+
+bool HasROMTimings(FoundBlock const& block) noexcept {
+  if (block.kind != DataBlockKind || block.encoding != SpectrumEncoding || block.bitsInLastByte != 8) return false;
+  if (block.bytes.empty() || block.bytes.size() > LargestStandardBlock) return false;
+  BlockTimings const& t = block.timings;
+  return IsNear(t.pilotPulse, ROMTimings.pilotPulse) && IsNear(t.sync1, ROMTimings.sync1) &&
+         IsNear(t.sync2, ROMTimings.sync2) && IsNear(t.zeroPulse, ROMTimings.zeroPulse) &&
+         IsNear(t.onePulse, ROMTimings.onePulse);
+}
+
+}  // namespace BlockFinder_ns

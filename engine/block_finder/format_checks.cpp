@@ -1,0 +1,117 @@
+#include "block_finder/format_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace BlockFinder_ns {
+
+namespace {
+
+// The BBC/Electron block layout: after the name's 0, load and execution
+// addresses (4 each), block number (2), data length (2), flag (1) and four
+// spare bytes; then the header CRC.
+constexpr unsigned char AcornSyncByte = 0x2A;
+constexpr std::size_t AcornLongestName = 10;
+constexpr std::size_t AcornHeaderAfterName = 17;
+constexpr std::size_t AcornLengthOffset = 10;  // from the byte after the name's 0
+constexpr std::size_t CRCBytes = 2;
+constexpr std::uint16_t CRCPolynomial = 0x1021;
+
+constexpr std::size_t AtomHeaderStars = 4;
+
+// A Commodore block: the countdown 0x89 to 0x81 (first copy) or 0x09 to
+// 0x01 (repeat); a header holds its type, two addresses and 16 name bytes.
+constexpr std::size_t CountdownBytes = 9;
+constexpr unsigned char RepeatBit = 0x80;
+constexpr std::size_t CommodoreNameOffset = 5;
+constexpr std::size_t CommodoreNameLength = 16;
+constexpr unsigned char CommodoreHeaderTypes[] = {1, 3, 4, 5};
+
+std::uint16_t AcornCRC(DecodedByteString::const_iterator first, DecodedByteString::const_iterator last) noexcept {
+  std::uint16_t crc = 0;
+  for (; first != last; ++first) {
+    crc = static_cast<std::uint16_t>(crc ^ (*first << 8));
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = static_cast<std::uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ CRCPolynomial : crc << 1);
+    }
+  }
+  return crc;
+}
+
+bool CRCFollows(DecodedByteString const& bytes, std::size_t from, std::size_t end) noexcept {
+  auto const first = bytes.begin() + static_cast<std::ptrdiff_t>(from);
+  auto const last = bytes.begin() + static_cast<std::ptrdiff_t>(end);
+  return AcornCRC(first, last) == (bytes[end] << 8 | bytes[end + 1]);
+}
+
+// Where the name's 0 lies, or 0 when the bytes hold no such name.
+std::size_t AcornNameEnd(DecodedByteString const& bytes) noexcept {
+  if (bytes.empty() || bytes[0] != AcornSyncByte) return 0;
+  std::size_t const last = std::min(bytes.size(), AcornLongestName + 2);
+  auto const zero = std::find(bytes.begin() + 1, bytes.begin() + static_cast<std::ptrdiff_t>(last), 0);
+  return zero == bytes.begin() + static_cast<std::ptrdiff_t>(last) ? 0 : static_cast<std::size_t>(zero - bytes.begin());
+}
+
+std::size_t CountdownStart(DecodedByteString const& bytes) noexcept {
+  if (bytes.size() < CountdownBytes + 2) return 0;
+  unsigned char const first = bytes[0];
+  if ((first & ~RepeatBit) != CountdownBytes) return 0;
+  for (std::size_t i = 1; i < CountdownBytes; ++i) {
+    if (bytes[i] != first - i) return 0;
+  }
+  return CountdownBytes;
+}
+
+}  // namespace
+
+std::string PlainName(DecodedByteString::const_iterator first, DecodedByteString::const_iterator last) {
+  std::string text;
+  for (; first != last; ++first) text.push_back(*first >= 0x20 && *first < 0x7F ? static_cast<char>(*first) : '?');
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+ChecksumVerdict AcornBlockChecksum(DecodedByteString const& bytes) noexcept {
+  std::size_t const nameEnd = AcornNameEnd(bytes);
+  if (nameEnd == 0) return NoChecksum;
+  std::size_t const headerEnd = nameEnd + 1 + AcornHeaderAfterName;
+  if (bytes.size() < headerEnd + CRCBytes) return ChecksumBad;
+  if (!CRCFollows(bytes, 1, headerEnd)) return ChecksumBad;
+  std::size_t const lengthAt = nameEnd + 1 + AcornLengthOffset;
+  std::size_t const length = bytes[lengthAt] | static_cast<std::size_t>(bytes[lengthAt + 1]) << 8;
+  std::size_t const dataStart = headerEnd + CRCBytes;
+  if (length == 0) return bytes.size() == dataStart ? ChecksumGood : ChecksumBad;
+  if (bytes.size() != dataStart + length + CRCBytes) return ChecksumBad;
+  return CRCFollows(bytes, dataStart, dataStart + length) ? ChecksumGood : ChecksumBad;
+}
+
+std::string AcornBlockName(DecodedByteString const& bytes) {
+  std::size_t const nameEnd = AcornNameEnd(bytes);
+  return nameEnd == 0 ? std::string{}
+                      : PlainName(bytes.begin() + 1, bytes.begin() + static_cast<std::ptrdiff_t>(nameEnd));
+}
+
+bool IsAtomHeader(DecodedByteString const& bytes) noexcept {
+  return bytes.size() > AtomHeaderStars &&
+         std::all_of(bytes.begin(), bytes.begin() + AtomHeaderStars, [](unsigned char c) { return c == '*'; });
+}
+
+ChecksumVerdict CommodoreChecksum(DecodedByteString const& bytes) noexcept {
+  std::size_t const start = CountdownStart(bytes);
+  if (start == 0) return NoChecksum;
+  unsigned char sum = 0;
+  for (std::size_t i = start; i + 1 < bytes.size(); ++i) sum ^= bytes[i];
+  return sum == bytes.back() ? ChecksumGood : ChecksumBad;
+}
+
+std::string CommodoreName(DecodedByteString const& bytes) {
+  std::size_t const start = CountdownStart(bytes);
+  if (start == 0 || bytes.size() < start + CommodoreNameOffset + CommodoreNameLength + 1) return {};
+  if (std::find(std::begin(CommodoreHeaderTypes), std::end(CommodoreHeaderTypes), bytes[start]) ==
+      std::end(CommodoreHeaderTypes)) {
+    return {};
+  }
+  auto const name = bytes.begin() + static_cast<std::ptrdiff_t>(start + CommodoreNameOffset);
+  return PlainName(name, name + CommodoreNameLength);
+}
+
+}  // namespace BlockFinder_ns

@@ -1,0 +1,33 @@
+// Reads the data of a found block with the decoders whose framing shows
+// where the data end: the Commodore files (up to their end mark), the KCS
+// family (up to the last whole byte, the line idling between bytes as a
+// UART takes it) and the ZX81 (up to the silence). Each decoder is the
+// engine's own; the reader only chooses which one decoded the data.
+#pragma once
+
+#include <optional>
+
+#include "block_finder/found_block.h"
+#include "host_interface/host_interface.h"
+#include "tape_information/tape_information.h"
+
+namespace BlockFinder_ns {
+
+class FramedDataReader {
+ public:
+  FramedDataReader(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host) noexcept
+      : tape(tape), host(host) {}
+
+  // Each reads the points from block.data.Start to signalEnd; on success it
+  // fills the block (data ending where the decoding ended) and returns
+  // true, else leaves it as it was.
+  bool ReadCommodore(FoundBlock& block, long long signalEnd) const;
+  bool ReadKCS(FoundBlock& block, long long signalEnd) const;
+  bool ReadZX81(FoundBlock& block, long long signalEnd) const;
+
+ private:
+  TapeInformation_ns::TapeInformation const& tape;
+  HostInterface_ns::HostInterface& host;
+};
+
+}  // namespace BlockFinder_ns

@@ -1,0 +1,39 @@
+// Reads the data of a found block as single wave encoding with the
+// engine's single wave decoder: the bytes bit 7 first, the Spectrum checksum
+// verdict (for blocks with a carrier tone), the header's name, the mean zero
+// and one pulses, and the suspect pulses. Bit 0 first data cannot be told
+// by the checksum (reversing every byte keeps their XOR): a header whose
+// type and name read as a ROM header's only bit 0 first tells them, and
+// the data after such a header are read bit 0 first too; any other data
+// are read bit 7 first, which plays back as the same signal.
+#pragma once
+
+#include "block_finder/found_block.h"
+#include "host_interface/host_interface.h"
+#include "specific_computers/decoded_bytes.h"
+#include "tape_information/tape_information.h"
+
+namespace BlockFinder_ns {
+
+class SingleWaveReader {
+ public:
+  SingleWaveReader(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host) noexcept
+      : tape(tape), host(host) {}
+
+  // False, leaving the block as it was, when the data do not decode.
+  bool Read(FoundBlock& block);
+
+ private:
+  TapeInformation_ns::TapeInformation const& tape;
+  HostInterface_ns::HostInterface& host;
+  SpecificComputers_ns::BitOrder order = SpecificComputers_ns::BitOrder::Bit7First;  // of the last header
+};
+
+// The checksum of a Spectrum block: the XOR of the flag, the data and the
+// checksum byte is 0.
+ChecksumVerdict SpectrumChecksum(std::vector<unsigned char> const& bytes, std::uint8_t bitsInLastByte) noexcept;
+// The name of a Spectrum header block (flag 0, 17 bytes and the checksum);
+// "" for any other block.
+std::string SpectrumHeaderName(std::vector<unsigned char> const& bytes);
+
+}  // namespace BlockFinder_ns

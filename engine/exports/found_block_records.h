@@ -1,0 +1,24 @@
+// The blocks of the last search and the public records that point into
+// them, kept by the engine until the next search or tape opening.
+#pragma once
+
+#include <vector>
+
+#include "block_finder/found_block.h"
+#include "taprocore.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+class FoundBlockRecords {
+ public:
+  // Keeps the blocks and returns their records.
+  BlockFinderResult Keep(BlockFinder_ns::FoundBlocks found);
+  void Clear() noexcept;
+  BlockFinder_ns::FoundBlocks const& Blocks() const noexcept { return blocks; }
+
+ private:
+  BlockFinder_ns::FoundBlocks blocks;
+  std::vector<::FoundBlock> records;
+};
+
+}  // namespace ExportsFromMP_ns::Private_ns

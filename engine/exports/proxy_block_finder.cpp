@@ -1,0 +1,37 @@
+// Proxy methods of the block finder: the search over the loaded tape, the
+// colouring of its blocks and their writing to the open TZX file.
+#include "block_finder/block_finder.h"
+#include "block_finder/found_blocks_colourer.h"
+#include "exports/engine_objects.h"
+#include "exports/main_program_proxy.h"
+
+namespace ExportsFromMP_ns::Private_ns {
+
+BlockFinderResult MainProgramProxy::BlockFinderFindBlocks(::PulseRange const& range) noexcept {
+  EngineObjects& objects = AccessEngineObjects();
+  BlockFinderResult result{nullptr, 0, nullptr};
+  result.errorMessage = MessageFrom([&] {
+    objects.foundBlocks.Clear();
+    auto const& tape = objects.tapeInformation;
+    TapeInformation_ns::PulseRange const checked = TapeInformation_ns::MakeIndexRangeFromIters(
+        tape, TapeInformation_ns::MakeCheckedIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)));
+    result =
+        objects.foundBlocks.Keep(BlockFinder_ns::BlockFinder(tape, objects.importsHandlerForMP).FindBlocks(checked));
+  });
+  return result;
+}
+
+const char* MainProgramProxy::BlockFinderColourFoundBlocks() noexcept {
+  return MessageFrom([] {
+    EngineObjects& objects = AccessEngineObjects();
+    BlockFinder_ns::ColourFoundBlocks(objects.tapeInformation, objects.importsHandlerForMP,
+                                      objects.foundBlocks.Blocks());
+  });
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteFoundBlocks() noexcept {
+  return MessageFromStandardException(
+      [] { AccessEngineObjects().tZXFileCreator.WriteFoundBlocks(AccessEngineObjects().foundBlocks.Blocks()); });
+}
+
+}  // namespace ExportsFromMP_ns::Private_ns
