@@ -10,6 +10,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "degraded_recordings.h"
 #include "quality_support.h"
 #include "run_program.h"
 #include "tape_generator.h"
@@ -21,9 +22,7 @@ namespace {
 
 using namespace FamilyEncoders_ns;
 using Engine = TestHost_ns::Engine;
-using Signal = std::vector<double>;
-constexpr double rate = 44100.0;
-constexpr double leadSamples = 11025.0;  // a quarter second before and after the tape
+constexpr double rate = RecordingRate;
 
 Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3, 0x7E, 0x12};
 
@@ -54,65 +53,6 @@ Family const Families[] = {
      [](Decoded const& decoded, Pulses const&) { return DecoderTests_ns::ReadZX81Bytes(decoded); }},
 };
 
-// A recording played through an amplifier that shifts every frequency by
-// 90 degrees. The shift works on one period of an endless loop, so a
-// smooth return to the first level closes the loop (else the jump from the
-// last level to the first would click at both ends). The edges become
-// spikes several times the square wave's level; whoever recorded it set
-// the level so that they fit.
-Signal PhaseShiftedRecording(Signal const& signal) {
-  Signal looped(signal);
-  std::size_t const closing = signal.size() / 4;
-  for (std::size_t i = 1; i <= closing; ++i) {
-    double const angle = std::numbers::pi * static_cast<double>(i) / static_cast<double>(closing + 1);
-    double const share = 0.5 - 0.5 * std::cos(angle);
-    looped.push_back(signal.back() + share * (signal.front() - signal.back()));
-  }
-  Signal shifted = TestSupport_ns::PhaseShifted(looped, 90.0);
-  shifted.resize(signal.size());
-  double peak = 0.0;
-  for (double sample : shifted) peak = std::max(peak, std::fabs(sample));
-  return TestSupport_ns::LevelChanged(shifted, 20.0 * std::log10(0.9 / peak));
-}
-
-struct Degradation {
-  char const* name;
-  std::function<Signal(Signal const&)> degrade;
-  double speed = 1.0;
-  int bits = 16;
-  std::string filters = "-FL600 -FH4000";
-};
-
-Degradation const Degradations[] = {
-    {"clean", [](Signal const& s) { return s; }},
-    {"noise20dB", [](Signal const& s) { return TestSupport_ns::WithWhiteNoise(s, 20.0); }},
-    {"lowPass4k", [](Signal const& s) { return TestSupport_ns::LowPassed(s, rate, 4000.0); }},
-    {"faster3percent", [](Signal const& s) { return TestSupport_ns::SpeedChanged(s, 1.03); }, 1.03},
-    {"slower3percent", [](Signal const& s) { return TestSupport_ns::SpeedChanged(s, 0.97); }, 0.97},
-    {"eightBit", [](Signal const& s) { return s; }, 1.0, 8},
-    {"minus20dB", [](Signal const& s) { return TestSupport_ns::LevelChanged(s, -20.0); }},
-    {"phase90", [](Signal const& s) { return PhaseShiftedRecording(s); }},
-    {"noisePhase90", [](Signal const& s) { return TestSupport_ns::WithWhiteNoise(PhaseShiftedRecording(s), 20.0); }},
-    {"quietPhase90", [](Signal const& s) { return TestSupport_ns::LevelChanged(PhaseShiftedRecording(s), -20.0); }},
-    {"lowPass4kPhase90",
-     [](Signal const& s) { return PhaseShiftedRecording(TestSupport_ns::LowPassed(s, rate, 4000.0)); }},
-};
-
-// The tape between two long pulses of the opposite level, as a recording
-// starts and ends (the high-pass makes them silence).
-Signal Recording(Pulses const& pulses) {
-  std::vector<double> lengths{leadSamples};
-  lengths.insert(lengths.end(), pulses.begin(), pulses.end());
-  lengths.push_back(leadSamples);
-  return TestSupport_ns::SquareWave(lengths, 0.5, false);
-}
-
-// Where pulse `point` of the encoded tape starts in the recording.
-double StartOfPulse(Pulses const& pulses, std::int64_t point, double speed) {
-  return (leadSamples + static_cast<double>(std::accumulate(pulses.begin(), pulses.begin() + point, std::int64_t{0}))) /
-         speed;
-}
-
 class ConversionQuality : public ::testing::TestWithParam<std::tuple<Family, Degradation>> {
  protected:
   void SetUp() override { TestHost_ns::Host().Reset(); }
@@ -139,7 +79,7 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, ConversionQuality,
-                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(Degradations)),
+                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(Degradations())),
                          [](auto const& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
