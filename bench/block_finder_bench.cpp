@@ -9,6 +9,7 @@
 
 #include "bench_timing.h"
 #include "family_encoders.h"
+#include "file_blocks.h"
 #include "random_bytes.h"
 #include "tape_generator.h"
 #include "test_host.h"
@@ -36,17 +37,21 @@ Pulses OneHourOfTape(std::size_t& blocks) {
     Jitter const jitter{0.02, seed};
     SpectrumBlockOptions spectrum;
     spectrum.jitter = jitter;
-    Append(pulses, EncodeSpectrumBlock(TestSupport_ns::RandomBytes(19, seed), SamplingRate, spectrum));
-    Append(pulses, EncodeSpectrumBlock(TestSupport_ns::RandomBytes(6914, seed), SamplingRate, spectrum));
+    Append(pulses, EncodeSpectrumBlock(FileBlocks_ns::HeaderOf("game"), SamplingRate, spectrum));
+    Append(pulses, EncodeSpectrumBlock(FileBlocks_ns::WithChecksum(0xFF, TestSupport_ns::RandomBytes(6912, seed)),
+                                       SamplingRate, spectrum));
     KCSOptions kcs;
     kcs.jitter = jitter;
-    Append(pulses, EncodeKCSBytes(TestSupport_ns::RandomBytes(256, seed), SamplingRate, BBC1200Format, kcs));
-    Append(pulses, EncodeKCSBytes(TestSupport_ns::RandomBytes(256, seed), SamplingRate, MSXFormat, kcs));
+    for (int block = 0; block < 4; ++block) {
+      Bytes const data = TestSupport_ns::RandomBytes(256, seed * 4 + static_cast<std::uint32_t>(block));
+      Append(pulses, EncodeKCSBytes(FileBlocks_ns::AcornBlock("GAME", data), SamplingRate, BBC1200Format, kcs));
+    }
+    Append(pulses, EncodeKCSBytes(TestSupport_ns::RandomBytes(1024, seed), SamplingRate, MSXFormat, kcs));
     CommodoreOptions commodore;
     commodore.jitter = jitter;
-    Append(pulses, EncodeCommodoreFile(TestSupport_ns::RandomBytes(192, seed), CommodoreMachine::Commodore64,
+    Append(pulses, EncodeCommodoreFile(FileBlocks_ns::CommodoreHeader("GAME"), CommodoreMachine::Commodore64,
                                        SamplingRate, commodore));
-    blocks += 5;
+    blocks += 8;
     total = std::accumulate(pulses.begin() + static_cast<std::ptrdiff_t>(before), pulses.end(), total);
   }
   return pulses;

@@ -4,6 +4,7 @@
 // KCS family's line may idle between bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "opened_tape.h"
 #include "tape_generator.h"
 #include "test_host.h"
+#include "tzxlist.h"
 
 namespace {
 
@@ -348,6 +350,34 @@ TEST_F(FoundFamilyBlocks, ExtraStopBitsAreTheLineIdlingForTheFinderOnly) {
     EXPECT_EQ(found[0].gap.Start, found[0].data.End);
     EXPECT_NE(c.byHand(&found[0].data), nullptr) << "the button's decoder reads the exact framing only";
   }
+}
+
+// Other machines' data are written as the pulses they are (a tone, then
+// sequences of pulses); bit 0 first data as turbo data, which play bit 7
+// first: the same signal.
+TEST_F(FoundFamilyBlocks, OtherMachinesBlocksAreWrittenToTZXAsTheirPulses) {
+  Pulses pulses;
+  for (EncodedTape const& encoded :
+       {EncodeKCSBytes(AcornBlock("PROG", Counting(64)), 44100, BBC1200Format),
+        EncodeCommodoreFile(CommodoreHeader("TAPROLUX"), CommodoreMachine::Commodore64, 44100),
+        EncodeLeastSignificantFirstBlock(HeaderOf("Ace"), 44100)}) {
+    pulses.insert(pulses.end(), encoded.pulses.begin(), encoded.pulses.end());
+    pulses.push_back(44100);
+  }
+  std::vector<FoundBlock> const found = OpenAndFind(pulses);
+  ASSERT_EQ(found.size(), 3u);
+  std::string const written = folder.File("found.tzx");
+  std::u16string const path(written.begin(), written.end());
+  ASSERT_EQ(TheEngine().TZXFileCreatorProcessFileOpening(path.c_str()), nullptr);
+  char const* const message = TheEngine().TZXFileCreatorWriteFoundBlocks();
+  EXPECT_EQ(std::string(message == nullptr ? "" : message), "");
+  ASSERT_EQ(TheEngine().TZXFileCreatorCloseFile(), nullptr);
+
+  TZXPeer_ns::Listing const listing = TZXPeer_ns::ListTZX(written);
+  ASSERT_EQ(listing.exitCode, 0) << listing.output;
+  std::vector<int> types = listing.Types();
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+  EXPECT_EQ(types, (std::vector<int>{0x12, 0x13, 0x20, 0x12, 0x13, 0x20, 0x11})) << listing.output;
 }
 
 }  // namespace
