@@ -92,6 +92,8 @@ class Scan {
 
   // A carrier tone, with its sync pulses and data when it has them; the
   // signal's end is returned, an odd pulse left over joining the gap.
+  // Single wave data that fail their checksum may be framed data whose
+  // first pulses looked like sync pulses: framed data that decode win.
   long long ToneBlock(FoundBlock& block, long long point, ToneRun tone) {
     tone.end = std::min(tone.end, point + LargestTone);
     block.timings.pilotPulse = TStates(tone.meanPulse);
@@ -101,16 +103,38 @@ class Scan {
     SetParts(block, {point, afterTone}, Empty(afterTone), Empty(afterTone));
     bool const synced = afterTone + 2 <= end && scanner.IsSyncPulse(afterTone, tone.meanPulse) &&
                         scanner.IsSyncPulse(afterTone + 1, tone.meanPulse);
-    if (synced) return SyncedData(block, afterTone, tone.meanPulse);
-    if (afterTone < end && !scanner.IsGapPulse(afterTone)) {
-      long long const signalEnd = FramedSignalEnd(afterTone, tone.meanPulse);
-      if (framed.ReadCommodore(block, signalEnd) || framed.ReadKCS(block, signalEnd)) {
-        return TrailerEnd(block.data.End);
+    if (synced) {
+      FoundBlock singleWave = block;
+      long long const signalEnd = SyncedData(singleWave, afterTone, tone.meanPulse);
+      if (singleWave.checksum == ChecksumGood || !FramedAfterTone(block, point, afterTone, tone.meanPulse)) {
+        block = std::move(singleWave);
+        return signalEnd;
       }
+      return TrailerEnd(block.data.End);
     }
+    if (FramedAfterTone(block, point, afterTone, tone.meanPulse)) return TrailerEnd(block.data.End);
     block.kind = PureToneBlockKind;
     block.data = Empty(afterTone);
     return afterTone;
+  }
+
+  // Framed data right after the tone. A recording's phase shift may make
+  // the tone's measured end fall a pulse off the waves: the data are tried
+  // from there, then a pulse either side.
+  bool FramedAfterTone(FoundBlock& block, long long point, long long afterTone, double tonePulse) {
+    for (long long const shift : {0LL, -1LL, 1LL}) {
+      long long const dataStart = afterTone + shift;
+      if (dataStart <= point || dataStart >= end || scanner.IsGapPulse(dataStart)) continue;
+      FoundBlock candidate = block;
+      SetParts(candidate, {point, dataStart}, Empty(dataStart), Empty(dataStart));
+      candidate.timings.pilotPulses = static_cast<std::int32_t>(dataStart - point);
+      long long const signalEnd = FramedSignalEnd(dataStart, tonePulse);
+      if (framed.ReadCommodore(candidate, signalEnd) || framed.ReadKCS(candidate, signalEnd)) {
+        block = std::move(candidate);
+        return true;
+      }
+    }
+    return false;
   }
 
   // Single wave data after two sync pulses.

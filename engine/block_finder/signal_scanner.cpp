@@ -14,6 +14,9 @@ constexpr double GapPulseSeconds = 0.0025;
 // Pulses within 15 % of a run's mean belong to it: a pilot pulse (2168
 // T-states) and a Spectrum 1 pulse (1710) stay apart.
 constexpr double TonePulseTolerance = 0.15;
+// A wave off a tone by at most 40 %, with four waves of the tone after it.
+constexpr double GlitchTolerance = 0.4;
+constexpr long long WavesAfterAGlitch = 4;
 // A carrier tone holds at least this many pulses; shorter runs are data.
 constexpr long long MinimumTonePulses = 256;
 // A sync pulse is shorter than three quarters of the tone's pulse.
@@ -38,15 +41,41 @@ long long SignalScanner::GapEnd(long long from, long long end) const noexcept {
   return from;
 }
 
+// Wave by wave: a recording's pulses of one tone may alternate long and
+// short (a phase shift, an offset level) while its waves keep their length.
+// A last lone pulse like half a wave joins the run (a tone of an odd number
+// of pulses, as the Spectrum's pilot).
 ToneRun SignalScanner::MeasureTone(long long from, long long end) const noexcept {
   double sum = 0.0;
   long long point = from;
-  for (; point < end && !IsGapPulse(point); ++point) {
-    double const pulse = static_cast<double>(Pulse(point));
-    if (point > from && !IsLike(pulse, sum / static_cast<double>(point - from), TonePulseTolerance)) break;
-    sum += pulse;
+  auto const mean = [&] { return sum / static_cast<double>(point - from); };
+  for (; point + 1 < end && !IsGapPulse(point) && !IsGapPulse(point + 1); point += 2) {
+    double const wave = static_cast<double>(Pulse(point) + Pulse(point + 1));
+    bool const like =
+        point == from || IsLike(wave, 2.0 * mean(), TonePulseTolerance) || IsAGlitchInATone(point, end, 2.0 * mean());
+    if (!like) break;
+    sum += wave;
   }
-  return {point, point > from ? sum / static_cast<double>(point - from) : 0.0};
+  bool const lonePulse = point < end && !IsGapPulse(point) &&
+                         (point == from || IsLike(static_cast<double>(Pulse(point)), mean(), TonePulseTolerance));
+  if (lonePulse) {
+    sum += static_cast<double>(Pulse(point));
+    ++point;
+  }
+  return {point, mean()};
+}
+
+// A wave a little off the tone's, with the tone going on after it: a click
+// or a dropout, not the start of what follows (start bits and marks are far
+// longer, sync pulses far shorter).
+bool SignalScanner::IsAGlitchInATone(long long point, long long end, double meanWave) const noexcept {
+  double const wave = static_cast<double>(Pulse(point) + Pulse(point + 1));
+  if (!IsLike(wave, meanWave, GlitchTolerance) || point + 2 + 2 * WavesAfterAGlitch > end) return false;
+  for (long long next = point + 2; next < point + 2 + 2 * WavesAfterAGlitch; next += 2) {
+    if (IsGapPulse(next) || IsGapPulse(next + 1)) return false;
+    if (!IsLike(static_cast<double>(Pulse(next) + Pulse(next + 1)), meanWave, TonePulseTolerance)) return false;
+  }
+  return true;
 }
 
 bool SignalScanner::IsCarrierTone(long long from, ToneRun const& run) const noexcept {

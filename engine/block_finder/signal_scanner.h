@@ -36,6 +36,7 @@ class SignalScanner {
 
  private:
   std::int64_t Pulse(long long point) const noexcept { return pulses[point]; }
+  bool IsAGlitchInATone(long long point, long long end, double meanWave) const noexcept;
   bool StartsNewTone(double meanPulse, double ownTone, std::int64_t shortest, std::int64_t longest,
                      long long pulsesBefore) const noexcept;
 

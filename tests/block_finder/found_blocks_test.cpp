@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "family_encoders.h"
+#include "file_blocks.h"
 #include "opened_tape.h"
 #include "tape_generator.h"
 #include "test_host.h"
@@ -21,30 +22,9 @@ using namespace FamilyEncoders_ns;
 using TestHost_ns::Host;
 using TestHost_ns::TheEngine;
 
-Bytes WithChecksum(std::uint8_t flag, Bytes const& data) {
-  Bytes block(data.size() + 1, flag);
-  std::copy(data.begin(), data.end(), block.begin() + 1);
-  std::uint8_t sum = 0;
-  for (std::uint8_t const byte : block) sum ^= byte;
-  block.push_back(sum);
-  return block;
-}
-
-// A ROM header of a BASIC program: type 0, ten-character name, three words.
-Bytes HeaderOf(std::string name) {
-  name.resize(10, ' ');
-  Bytes data(1 + name.size(), 0x00);
-  std::copy(name.begin(), name.end(), data.begin() + 1);
-  for (std::uint8_t const word : std::initializer_list<std::uint8_t>{0x2C, 0x01, 0x0A, 0x00, 0x2C, 0x01})
-    data.push_back(word);
-  return WithChecksum(0x00, data);
-}
-
-Bytes Counting(std::size_t size) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  return bytes;
-}
+using FileBlocks_ns::Counting;
+using FileBlocks_ns::HeaderOf;
+using FileBlocks_ns::WithChecksum;
 
 struct ExpectedBlock {
   FoundBlockKind kind;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_blocks.h"
 #include "run_program.h"
 #include "tape_generator.h"
 #include "test_host.h"
@@ -21,19 +22,9 @@ using TapeGenerator_ns::AppendLittleEndian;
 using TapeGenerator_ns::Bytes;
 using TestHost_ns::TheEngine;
 
-Bytes WithChecksum(std::uint8_t flag, Bytes data) {
-  data.insert(data.begin(), flag);
-  std::uint8_t sum = 0;
-  for (std::uint8_t const byte : data) sum ^= byte;
-  data.push_back(sum);
-  return data;
-}
+using FileBlocks_ns::WithChecksum;
 
-Bytes Counting(std::size_t size, std::size_t step) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * step + 3);
-  return bytes;
-}
+Bytes Counting(std::size_t size, std::size_t step) { return FileBlocks_ns::Counting(size, step, 3); }
 
 struct TZXSource {
   Bytes file;

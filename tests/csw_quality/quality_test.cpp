@@ -10,6 +10,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "degraded_recordings.h"
 #include "quality_support.h"
 #include "run_program.h"
 #include "tape_generator.h"
@@ -21,10 +22,7 @@ namespace {
 
 using namespace FamilyEncoders_ns;
 using Engine = TestHost_ns::Engine;
-using Signal = std::vector<double>;
-constexpr double rate = 44100.0;
-constexpr double leadSamples = 11025.0;  // a quarter second before and after the tape
-constexpr char automaticLowPass[] = "-FL600";
+constexpr double rate = RecordingRate;
 
 Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3, 0x7E, 0x12};
 
@@ -61,161 +59,6 @@ Family const Families[] = {
      [] { return EncodeSpectrumBlock(KnownBytes, rate, {.pilotPulses = 2000, .timings = TurboTimings}); },
      DecoderTests_ns::ReadSingleWaveBytes, true},
 };
-
-// A recording played through an amplifier that shifts every frequency by
-// 90 degrees. The shift works on one period of an endless loop, so a
-// smooth return to the first level closes the loop (else the jump from the
-// last level to the first would click at both ends). The edges become
-// spikes several times the square wave's level; whoever recorded it set
-// the level so that they fit.
-Signal PhaseShiftedRecording(Signal const& signal) {
-  Signal looped(signal);
-  std::size_t const closing = signal.size() / 4;
-  for (std::size_t i = 1; i <= closing; ++i) {
-    double const angle = std::numbers::pi * static_cast<double>(i) / static_cast<double>(closing + 1);
-    double const share = 0.5 - 0.5 * std::cos(angle);
-    looped.push_back(signal.back() + share * (signal.front() - signal.back()));
-  }
-  Signal shifted = TestSupport_ns::PhaseShifted(looped, 90.0);
-  shifted.resize(signal.size());
-  double peak = 0.0;
-  for (double sample : shifted) peak = std::max(peak, std::fabs(sample));
-  return TestSupport_ns::LevelChanged(shifted, 20.0 * std::log10(0.9 / peak));
-}
-
-// Where the tape's data lie in the signal before it is degraded, in samples.
-struct DataStretch {
-  double start;
-  double end;
-};
-
-struct Degradation {
-  std::string name;
-  std::function<Signal(Signal const&, DataStretch const&)> degrade;
-  double speed = 1.0;
-  int bits = 16;
-  std::string filters = "-FL600 -FH4000";
-  double asymmetry = 0.0;                          // share by which a high pulse is longer than a low one
-  std::function<double(double)> recordingAt = {};  // where a sample of the tape lies in the recording; else by speed
-};
-
-// A degradation of the signal alone.
-template <class Degrade>
-auto Plain(Degrade degrade) {
-  return [degrade](Signal const& s, DataStretch const&) { return degrade(s); };
-}
-
-std::vector<Degradation> BasicDegradations() {
-  return {
-      {"clean", Plain([](Signal const& s) { return s; })},
-      {"noise20dB", Plain([](Signal const& s) { return TestSupport_ns::WithWhiteNoise(s, 20.0); })},
-      {"lowPass4k", Plain([](Signal const& s) { return TestSupport_ns::LowPassed(s, rate, 4000.0); })},
-      {"faster3percent", Plain([](Signal const& s) { return TestSupport_ns::SpeedChanged(s, 1.03); }), 1.03},
-      {"slower3percent", Plain([](Signal const& s) { return TestSupport_ns::SpeedChanged(s, 0.97); }), 0.97},
-      {"eightBit", Plain([](Signal const& s) { return s; }), 1.0, 8},
-      {"minus20dB", Plain([](Signal const& s) { return TestSupport_ns::LevelChanged(s, -20.0); })},
-      {"phase90", Plain([](Signal const& s) { return PhaseShiftedRecording(s); })},
-      {"noisePhase90",
-       Plain([](Signal const& s) { return TestSupport_ns::WithWhiteNoise(PhaseShiftedRecording(s), 20.0); })},
-      {"quietPhase90",
-       Plain([](Signal const& s) { return TestSupport_ns::LevelChanged(PhaseShiftedRecording(s), -20.0); })},
-      {"lowPass4kPhase90",
-       Plain([](Signal const& s) { return PhaseShiftedRecording(TestSupport_ns::LowPassed(s, rate, 4000.0)); })},
-  };
-}
-
-// The faults of real cassettes; csw picks the low-pass corner itself.
-constexpr double silenceSeconds = 3.0;
-TestSupport_ns::SpeedWobble const Wobble{rate};
-
-// Oxide shed: three dips of 18 dB, 2 to 10 ms long, inside the data.
-Signal WithDropouts(Signal const& signal, DataStretch const& data) {
-  double const length = data.end - data.start;
-  return TestSupport_ns::WithDips(signal, rate,
-                                  {{data.start + 0.15 * length, 2.0, -18.0},
-                                   {data.start + 0.45 * length, 5.0, -18.0},
-                                   {data.start + 0.75 * length, 10.0, -18.0}});
-}
-
-// Silences of hiss 21 to 37 dB below the recording's peak (0.5) on both
-// sides of the tape, swelling towards it.
-Signal BetweenNoisySilences(Signal const& signal) {
-  auto const samples = static_cast<std::size_t>(silenceSeconds * rate);
-  double const peakDb = 20.0 * std::log10(0.5);
-  Signal out = TestSupport_ns::Hiss(samples, peakDb - 37.0, peakDb - 21.0, 3);
-  out.insert(out.end(), signal.begin(), signal.end());
-  Signal const after = TestSupport_ns::Hiss(samples, peakDb - 21.0, peakDb - 37.0, 4);
-  out.insert(out.end(), after.begin(), after.end());
-  return out;
-}
-
-Signal Inverted(Signal signal) {
-  for (double& sample : signal) sample = -sample;
-  return signal;
-}
-
-std::vector<Degradation> CassetteFaults() {
-  Degradation wobble{"wowAndFlutter", Plain([](Signal const& s) { return TestSupport_ns::Wobbled(s, Wobble); })};
-  wobble.recordingAt = [](double at) { return Wobble.RecordingAt(at); };
-  Degradation silences{"noisySilences", Plain(BetweenNoisySilences)};
-  silences.recordingAt = [](double at) { return at + silenceSeconds * rate; };
-  Degradation asymmetric{"asymmetric", Plain([](Signal const& s) { return s; })};
-  asymmetric.asymmetry = 0.15;
-  return {
-      wobble,
-      {"dropouts", WithDropouts},
-      {"wornHead", Plain([](Signal const& s) {
-         return TestSupport_ns::LevelChanged(TestSupport_ns::LowPassed(s, rate, 2500.0), -12.0);
-       })},
-      {"humAndOffset", Plain([](Signal const& s) {
-         return TestSupport_ns::WithOffset(TestSupport_ns::WithHum(s, rate, 50.0, 0.1), 0.15);
-       })},
-      {"clipped", Plain([](Signal const& s) {
-         return TestSupport_ns::Clipped(TestSupport_ns::LevelChanged(TestSupport_ns::LowPassed(s, rate, 4000.0), 6.0),
-                                        0.6);
-       })},
-      asymmetric,
-      silences,
-  };
-}
-
-// A fault again, on a tape that carries 20 dB of hiss under it.
-Degradation WithHissOnTheTape(Degradation degradation) {
-  degradation.name += "Noise20dB";
-  degradation.degrade = [degrade = degradation.degrade](Signal const& s, DataStretch const& data) {
-    return degrade(TestSupport_ns::WithWhiteNoise(s, 20.0), data);
-  };
-  return degradation;
-}
-
-std::vector<Degradation> Degradations() {
-  std::vector<Degradation> faults = CassetteFaults();
-  std::size_t const alone = faults.size();
-  for (std::size_t i = 0; i < alone; ++i) faults.push_back(WithHissOnTheTape(faults[i]));
-  faults.push_back(
-      {"invertedNoise20dB", Plain([](Signal const& s) { return Inverted(TestSupport_ns::WithWhiteNoise(s, 20.0)); })});
-  for (Degradation& fault : faults) fault.filters = automaticLowPass;
-  std::vector<Degradation> all = BasicDegradations();
-  all.insert(all.end(), faults.begin(), faults.end());
-  return all;
-}
-
-// The tape between two long pulses of the opposite level, as a recording
-// starts and ends (the high-pass makes them silence); high pulses longer
-// than low ones by `asymmetry`, each wave as long as written.
-Signal Recording(Pulses const& pulses, double asymmetry = 0.0) {
-  std::vector<double> lengths{leadSamples};
-  double const high = 2.0 * (1.0 + asymmetry) / (2.0 + asymmetry), low = 2.0 / (2.0 + asymmetry);
-  for (std::size_t i = 0; i < pulses.size(); ++i)
-    lengths.push_back(static_cast<double>(pulses[i]) * (i % 2 == 0 ? high : low));
-  lengths.push_back(leadSamples);
-  return TestSupport_ns::SquareWave(lengths, 0.5, false);
-}
-
-// Where pulse `point` of the encoded tape starts in the recording.
-double StartOfPulse(Pulses const& pulses, std::int64_t point) {
-  return leadSamples + static_cast<double>(std::accumulate(pulses.begin(), pulses.begin() + point, std::int64_t{0}));
-}
 
 class ConversionQuality : public ::testing::TestWithParam<std::tuple<Family, Degradation>> {
  protected:
@@ -269,11 +112,10 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
 
   std::string failure;
   Pulses const converted =
-      ConvertAndOpen(folder.File("tape.wav"), family.fast ? automaticLowPass : degradation.filters, failure);
+      ConvertAndOpen(folder.File("tape.wav"), family.fast ? AutomaticLowPass : degradation.filters, failure);
   ASSERT_FALSE(converted.empty()) << failure;
   auto const inRecording = [&](std::int64_t point) {
-    double const at = StartOfPulse(tape.pulses, point);
-    return degradation.recordingAt ? degradation.recordingAt(at) : at / degradation.speed;
+    return InRecording(degradation, StartOfPulse(tape.pulses, point));
   };
   std::int64_t const first = PointNearest(converted, inRecording(tape.data.start));
   std::int64_t const last = PointNearest(converted, inRecording(tape.data.end));
@@ -299,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(FastData, ConversionQuality,
                                                                             return TestSupport_ns::WithWhiteNoise(s,
                                                                                                                   12.0);
                                                                           }),
-                                                                          1.0, 16, automaticLowPass})),
+                                                                          1.0, 16, AutomaticLowPass})),
                          CellName);
 
 // Recordings as people make them, converted through the engine's export as

@@ -10,6 +10,7 @@
 #include "block_finder/spectrum_rom_timings.h"
 #include "output_file_creation/tzx_format/tzx_file_creator.h"
 #include "output_file_creation/tzx_format/tzx_file_creator_impl.h"
+#include "pulse_colour/pulse_colour_setter.h"
 
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
@@ -46,8 +47,8 @@ double StandardBlockTStates(std::vector<unsigned char> const& bytes) {
 class FoundBlockWriter {
  public:
   FoundBlockWriter(TZXFileCreator const& creator, TZXFormat const& format,
-                   TapeInformation_ns::TapeInformation const& tape) noexcept
-      : creator(creator), format(format), tape(tape), time(tape) {}
+                   TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host)
+      : creator(creator), format(format), tape(tape), time(tape), setter(tape, host) {}
 
   void Write(FoundBlock const& block) const {
     switch (block.kind) {
@@ -73,21 +74,40 @@ class FoundBlockWriter {
 
   void WriteToneBlock(FoundBlock const& block) const {
     if (BlockFinder_ns::HasROMTimings(block)) return WriteStandard(block);
-    if (IsSingleWave(block.encoding)) return creator.WriteBlock11(Iters(Joined(block.pilot, block.gap)));
+    if (IsSingleWave(block.encoding)) {
+      ColourBit7First(block);
+      return creator.WriteBlock11(Iters(Joined(block.pilot, block.gap)));
+    }
     // Other machines' data, and undecoded data, as the pulses they are.
     creator.WritePureTone(Iters(block.pilot));
     if (block.sync.size() > 0) {
       format.WriteChunk0x13(
           {static_cast<unsigned short>(block.timings.sync1), static_cast<unsigned short>(block.timings.sync2)});
     }
-    WriteSequences(block.data);
+    WriteDataAsPulses(block.data);
     WriteGap(block.gap);
   }
 
   void WritePureData(FoundBlock const& block) const {
-    if (IsSingleWave(block.encoding)) return creator.WriteBigEndianPureData(Iters(Joined(block.data, block.gap)));
-    WriteSequences(block.data);
+    if (IsSingleWave(block.encoding)) {
+      ColourBit7First(block);
+      return creator.WriteBigEndianPureData(Iters(Joined(block.data, block.gap)));
+    }
+    WriteDataAsPulses(block.data);
     WriteGap(block.gap);
+  }
+
+  // TZX data blocks play bit 7 first: bit 0 first data are coloured as the
+  // same signal read bit 7 first, as a user would before writing them.
+  void ColourBit7First(FoundBlock const& block) const {
+    if (block.encoding == SingleWaveBit0First) setter.CouplePulsesSpectrum(Iters(block.data));
+  }
+
+  // A user writes data TZX has no block for as sequences of pulses, after
+  // colouring them so.
+  void WriteDataAsPulses(PulseRange const& data) const {
+    if (data.size() > 0) setter.ColourPulsesRowOfPulses(Iters(data));
+    WriteSequences(data);
   }
 
   // The pause takes up what the recording lasted beyond the ROM's timings,
@@ -114,13 +134,14 @@ class FoundBlockWriter {
   TZXFormat const& format;
   TapeInformation_ns::TapeInformation const& tape;
   PulsesAnalysis_ns::TimeQuerier time;
+  PulseColour_ns::PulseColourSetter setter;
 };
 
 }  // namespace
 
 void TZXFileCreator::WriteFoundBlocks(BlockFinder_ns::FoundBlocks const& blocks) const {
   BlockFinder_ns::ColourFoundBlocks(impl->tapeInformation, impl->host, blocks);
-  FoundBlockWriter const writer(*this, impl->tZXFormat, impl->tapeInformation);
+  FoundBlockWriter const writer(*this, impl->tZXFormat, impl->tapeInformation, impl->host);
   for (FoundBlock const& block : blocks) writer.Write(block);
 }
 
