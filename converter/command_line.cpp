@@ -11,6 +11,7 @@ namespace Private_ns {
 
 constexpr std::string_view lowPrefix = "-FL";
 constexpr std::string_view highPrefix = "-FH";
+constexpr std::string_view forceOption = "--force";
 
 int FilterValue(std::string_view argument, std::string_view prefix) {
   if (!argument.starts_with(prefix))
@@ -28,23 +29,28 @@ int FilterValue(std::string_view argument, std::string_view prefix) {
 CommandLine ParseCommandLine(int argc, char const* const* argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") return ShowHelp{};
   if (argc == 2 && std::string_view(argv[1]) == "--version") return ShowVersion{};
-  if (argc != 4) throw UsageError("Expected -FL<low> -FH<high> <wav path>");
   ConversionRequest request;
-  request.lowFilterHz = Private_ns::FilterValue(argv[1], Private_ns::lowPrefix);
-  request.highFilterHz = Private_ns::FilterValue(argv[2], Private_ns::highPrefix);
-  request.wavPath = argv[3];
+  request.replaceExistingOutput = argc == 5 && std::string_view(argv[1]) == Private_ns::forceOption;
+  int const first = request.replaceExistingOutput ? 2 : 1;
+  if (argc - first != 3) throw UsageError("Expected [--force] -FL<low> -FH<high> <wav path>");
+  request.lowFilterHz = Private_ns::FilterValue(argv[first], Private_ns::lowPrefix);
+  request.highFilterHz = Private_ns::FilterValue(argv[first + 1], Private_ns::highPrefix);
+  request.wavPath = argv[first + 2];
   if (request.wavPath.empty()) throw UsageError("The WAV path is empty");
   return request;
 }
 
 std::string UsageText() {
   return "Usage: csw -FL<low> -FH<high> <wav path>\n"
+         "       csw --force -FL<low> -FH<high> <wav path>\n"
          "       csw --help | --version\n"
          "\n"
          "Converts a WAV recording of a cassette tape into a CSW version 2 file\n"
          "(Z-RLE) named after it: the path minus its last three characters,\n"
          "followed by \"csw\" (tape.wav gives tape.csw).\n"
          "\n"
+         "  --force    replace that file when it exists already; without it, an\n"
+         "             existing file is left alone and nothing is converted\n"
          "  -FL<low>   high-pass corner in Hz, below which hum and rumble are cut;\n"
          "             a DC offset is always removed, even with 0 or less\n"
          "  -FH<high>  low-pass corner in Hz, above which hiss is cut; half the\n"

@@ -1,6 +1,7 @@
-// The converter's command line: `csw -FL<low> -FH<high> <wav path>`, or
-// `--help`, or `--version`. Nothing else is accepted, so a mistyped call
-// fails loudly instead of converting with values nobody asked for.
+// The converter's command line: `csw -FL<low> -FH<high> <wav path>`, the
+// same after `--force`, or `--help`, or `--version`. Nothing else is accepted, so a
+// mistyped call fails loudly instead of converting with values nobody asked
+// for.
 #pragma once
 
 #include <stdexcept>
@@ -16,6 +17,7 @@ struct ConversionRequest {
   int lowFilterHz = 0;
   int highFilterHz = 0;
   std::string wavPath;
+  bool replaceExistingOutput = false;  // --force
 };
 
 using CommandLine = std::variant<ShowHelp, ShowVersion, ConversionRequest>;

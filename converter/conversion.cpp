@@ -39,6 +39,13 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
     throw std::runtime_error("The output " + outputPath + " would replace the input file");
 }
 
+// Told before any work is done; the output file checks again when it is
+// put in place.
+void CheckOutputMayBeWritten(ConversionRequest const& request, std::string const& outputPath) {
+  struct stat output {};
+  if (!request.replaceExistingOutput && lstat(outputPath.c_str(), &output) == 0) ExistsAlreadyNR(outputPath);
+}
+
 // Passes the pulses on to the file and empties the list.
 void Write(std::vector<std::uint64_t>& pulses, CswWriter& writer) {
   for (std::uint64_t const pulse : pulses) writer.AddPulse(pulse);
@@ -55,11 +62,14 @@ ConversionSummary Convert(ConversionRequest const& request) {
   WavFormat const& format = reader.Format();
   CheckFilterValues(request, format.samplingRate);
   CheckOutputIsNotInput(request.wavPath, outputPath);
+  CheckOutputMayBeWritten(request, outputPath);
 
   TapeSignalChain chain({.lowFilterHz = static_cast<double>(request.lowFilterHz),
                          .highFilterHz = static_cast<double>(request.highFilterHz),
                          .samplingRate = static_cast<double>(format.samplingRate)});
-  CompletedOnlyOutputFile output(outputPath);
+  CompletedOnlyOutputFile output(outputPath, request.replaceExistingOutput
+                                                 ? FileBeside_ns::Placing::ReplaceAnyFile
+                                                 : FileBeside_ns::Placing::KeepAnExistingFile);
   CswWriter writer(output.Stream(), format.samplingRate);
   PulseQuantiser quantiser;
 
