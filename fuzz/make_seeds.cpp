@@ -68,13 +68,19 @@ std::vector<Seed> TapSeeds() {
   };
 }
 
-Bytes Gzipped(Bytes const& content) {
-  std::string const path = std::filesystem::temp_directory_path() / "taprolux-seed.gz";
-  gzFile file = gzopen(path.c_str(), "wb");
-  gzwrite(file, content.data(), static_cast<unsigned>(content.size()));
-  gzclose(file);
-  Bytes bytes = TapeGenerator_ns::ReadFile(path);
-  std::filesystem::remove(path);
+// A gzip stream (RFC 1952), made in memory.
+Bytes Gzipped(Bytes content) {
+  constexpr int gzipWindowBits = 15 + 16;
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY);
+  Bytes bytes(deflateBound(&stream, static_cast<uLong>(content.size())) + 32);
+  stream.next_in = content.data();
+  stream.avail_in = static_cast<uInt>(content.size());
+  stream.next_out = bytes.data();
+  stream.avail_out = static_cast<uInt>(bytes.size());
+  deflate(&stream, Z_FINISH);
+  bytes.resize(stream.total_out);
+  deflateEnd(&stream);
   return bytes;
 }
 

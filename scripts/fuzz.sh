@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     "$build/bin/$target" "${inputs[@]}" \
     -dict="fuzz/dictionaries/${dictionaries[$target]}.dict" -max_total_time="$seconds" -max_len=65536 \
     -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-    2>&1 | tee "$build/$target.log" | grep -E "^#[0-9]+ +(INITED|DONE)|^stat::|ERROR|SUMMARY|Test unit written" ||
+    2>&1 | tee "$build/$target.log" | grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::|ERROR|SUMMARY|Test unit written" ||
     true
   if compgen -G "$findings/*" >/dev/null; then
     echo "$target found faults: $(ls "$findings")"

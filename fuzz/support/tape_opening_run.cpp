@@ -41,13 +41,10 @@ void AskTimeQueries(TapeInformation const& tape) {
   querier.DurationInSecondsAndSamples({tape.DataStartIter(), tape.DataEndIter()});
 }
 
-void DecodeTheWholeTape(TapeInformation const& tape, QuietHost& host) {
-  PulseColourSetter const setter(tape, host);
-  for (Decoder const decoder : decoders) {
-    try {
-      (setter.*decoder)({tape.DataStartIter(), tape.DataEndIter()});
-    } catch (std::exception const&) {
-    }
+void DecodeTheWholeTape(TapeInformation const& tape, QuietHost& host, Decoder decoder) {
+  try {
+    (PulseColourSetter(tape, host).*decoder)({tape.DataStartIter(), tape.DataEndIter()});
+  } catch (std::exception const&) {
   }
 }
 
@@ -65,7 +62,7 @@ void OpenQueryAndDecode(std::uint8_t const* data, std::size_t size, char const* 
   }
   if (host.pulsesEntered != tape.NumberOfPulses()) __builtin_trap();
   AskTimeQueries(tape);
-  DecodeTheWholeTape(tape, host);
+  DecodeTheWholeTape(tape, host, decoders[size % decoders.size()]);
 }
 
 }  // namespace FuzzSupport_ns
