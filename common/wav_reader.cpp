@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "shared_text.h"
@@ -132,7 +134,9 @@ void DecodeFrames(unsigned char const* raw, std::size_t frames, int channels, fl
   }
   for (std::size_t i = 0; i < frames; ++i) {
     unsigned char const* frame = raw + i * 2 * sampleBytes;
-    out[i] = 0.5f * (DecodeSample<encoding>(frame) + DecodeSample<encoding>(frame + sampleBytes));
+    // Halved before they are added: two large float samples of one sign
+    // would otherwise add up to infinity.
+    out[i] = 0.5f * DecodeSample<encoding>(frame) + 0.5f * DecodeSample<encoding>(frame + sampleBytes);
   }
 }
 
@@ -144,6 +148,16 @@ void Decode(SampleEncoding encoding, unsigned char const* raw, std::size_t frame
     case SampleEncoding::Signed32: return DecodeFrames<SampleEncoding::Signed32>(raw, frames, channels, out);
     case SampleEncoding::Float32: return DecodeFrames<SampleEncoding::Float32>(raw, frames, channels, out);
   }
+}
+
+// The first frame holding an infinity or a NaN, if any: one such sample
+// would turn every later value of a filter into NaN.
+std::optional<std::size_t> FirstNonFiniteFrame(unsigned char const* raw, std::size_t frames, int channels) {
+  std::size_t const samples = frames * static_cast<std::size_t>(channels);
+  for (std::size_t i = 0; i < samples; ++i)
+    if (!std::isfinite(DecodeSample<SampleEncoding::Float32>(raw + i * 4)))
+      return i / static_cast<std::size_t>(channels);
+  return std::nullopt;
 }
 
 }  // namespace Private_ns
@@ -223,6 +237,10 @@ std::size_t WavReader::Read(std::span<float> out) {
   std::size_t const bytes = wanted * static_cast<std::size_t>(format.bytesPerFrame);
   if (std::fread(rawBuffer.get(), 1, bytes, file.get()) != bytes)
     throw std::runtime_error("Could not read the samples of " + path);
+  if (format.encoding == SampleEncoding::Float32)
+    if (auto const frame = FirstNonFiniteFrame(rawBuffer.get(), wanted, format.channels))
+      throw std::runtime_error("The WAV file " + path + " has a sample that is not a finite number, in frame " +
+                               SharedText_ns::Decimal(static_cast<long long>(format.frames - framesLeft + *frame)));
   Decode(format.encoding, rawBuffer.get(), wanted, format.channels, out.data());
   framesLeft -= wanted;
   return wanted;

@@ -12,6 +12,7 @@ namespace Private_ns {
 constexpr std::string_view lowPrefix = "-FL";
 constexpr std::string_view highPrefix = "-FH";
 constexpr std::string_view automaticHigh = "-FHauto";
+constexpr std::string_view forceOption = "--force";
 
 int FilterValue(std::string_view argument, std::string_view prefix) {
   if (!argument.starts_with(prefix))
@@ -50,15 +51,21 @@ ConversionRequest ShortForm(int argc, char const* const* argv) {
 CommandLine ParseCommandLine(int argc, char const* const* argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") return ShowHelp{};
   if (argc == 2 && std::string_view(argv[1]) == "--version") return ShowVersion{};
-  if (argc < 2 || argc > 4) throw UsageError("Expected -FL<low> -FH<high> <wav path>");
+  // --force may come first; the rest is the full form or a short one.
+  bool const force = argc >= 2 && std::string_view(argv[1]) == Private_ns::forceOption;
+  int const shift = force ? 1 : 0;
+  int const count = argc - shift;
+  char const* const* const arguments = argv + shift;
+  if (count < 2 || count > 4) throw UsageError("Expected [--force] -FL<low> -FH<high> <wav path>");
   ConversionRequest request;
-  if (argc == 4) {
-    request.lowFilterHz = Private_ns::FilterValue(argv[1], Private_ns::lowPrefix);
-    request.highFilterHz = Private_ns::HighFilterValue(argv[2]);
-    request.wavPath = argv[3];
+  if (count == 4) {
+    request.lowFilterHz = Private_ns::FilterValue(arguments[1], Private_ns::lowPrefix);
+    request.highFilterHz = Private_ns::HighFilterValue(arguments[2]);
+    request.wavPath = arguments[3];
   } else {
-    request = Private_ns::ShortForm(argc, argv);
+    request = Private_ns::ShortForm(count, arguments);
   }
+  request.replaceExistingOutput = force;
   if (request.wavPath.empty()) throw UsageError("The WAV path is empty");
   return request;
 }
@@ -66,12 +73,15 @@ CommandLine ParseCommandLine(int argc, char const* const* argv) {
 std::string UsageText() {
   return "Usage: csw -FL<low> -FH<high> <wav path>\n"
          "       csw [-FL<low>] [-FH<high> | -FHauto] <wav path>\n"
+         "       csw --force -FL<low> -FH<high> <wav path> (or a form above)\n"
          "       csw --help | --version\n"
          "\n"
          "Converts a WAV recording of a cassette tape into a CSW version 2 file\n"
          "(Z-RLE) named after it: the path minus its last three characters,\n"
          "followed by \"csw\" (tape.wav gives tape.csw).\n"
          "\n"
+         "  --force    replace that file when it exists already; without it, an\n"
+         "             existing file is left alone and nothing is converted\n"
          "  -FL<low>   high-pass corner in Hz, below which hum and rumble are cut;\n"
          "             a DC offset is always removed, even with 0 or less;\n"
          "             600 when left out\n"

@@ -1,8 +1,8 @@
 // The converter's command line: `csw -FL<low> -FH<high> <wav path>`, either
 // filter left out or the low-pass given as `-FHauto` (the corner is then
-// picked from the recording), or `--help`, or `--version`. Nothing else is
-// accepted, so a mistyped call fails loudly instead of converting with
-// values nobody asked for.
+// picked from the recording), any of these after `--force`, or `--help`, or
+// `--version`. Nothing else is accepted, so a mistyped call fails loudly
+// instead of converting with values nobody asked for.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,7 @@ struct ConversionRequest {
   int lowFilterHz = defaultLowFilterHz;
   std::optional<int> highFilterHz;  // none: picked from the recording
   std::string wavPath;
+  bool replaceExistingOutput = false;  // --force
 };
 
 using CommandLine = std::variant<ShowHelp, ShowVersion, ConversionRequest>;

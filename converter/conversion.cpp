@@ -58,6 +58,13 @@ double LowPassCorner(ConversionRequest const& request, SurveyResult const& surve
   return std::max(RecordingSurvey::LowPassCornerFor(survey, samplingRate), lowestAutomaticShare * request.lowFilterHz);
 }
 
+// Told before any work is done; the output file checks again when it is
+// put in place.
+void CheckOutputMayBeWritten(ConversionRequest const& request, std::string const& outputPath) {
+  struct stat output {};
+  if (!request.replaceExistingOutput && lstat(outputPath.c_str(), &output) == 0) ExistsAlreadyNR(outputPath);
+}
+
 // Passes the pulses on to the file and empties the list.
 void Write(std::vector<std::uint64_t>& pulses, CswWriter& writer) {
   for (std::uint64_t const pulse : pulses) writer.AddPulse(pulse);
@@ -74,6 +81,7 @@ ConversionSummary Convert(ConversionRequest const& request) {
   WavFormat const& format = reader.Format();
   CheckFilterValues(request, format.samplingRate);
   CheckOutputIsNotInput(request.wavPath, outputPath);
+  CheckOutputMayBeWritten(request, outputPath);
 
   auto const rate = static_cast<double>(format.samplingRate);
   SurveyResult const survey = Surveyed(request.wavPath);
@@ -82,7 +90,9 @@ ConversionSummary Convert(ConversionRequest const& request) {
                          .highFilterHz = highFilterHz,
                          .samplingRate = rate,
                          .tapeLevel = survey.tapeLevel});
-  CompletedOnlyOutputFile output(outputPath);
+  CompletedOnlyOutputFile output(outputPath, request.replaceExistingOutput
+                                                 ? FileBeside_ns::Placing::ReplaceAnyFile
+                                                 : FileBeside_ns::Placing::KeepAnExistingFile);
   CswWriter writer(output.Stream(), format.samplingRate);
   PulseQuantiser quantiser;
 

@@ -1,6 +1,5 @@
 #include "output_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -36,24 +35,20 @@ void ForgetOnSignal() {
   pathToRemoveOnSignal[0] = '\0';
 }
 
-// mkstemp creates the file for its owner only; give it the permissions a
-// plain new file would have.
-void GiveUsualPermissions(int descriptor) {
-  mode_t const mask = umask(0);
-  umask(mask);
-  fchmod(descriptor, 0666 & ~mask);
-}
-
 }  // namespace Private_ns
 
 using namespace Private_ns;
 
-CompletedOnlyOutputFile::CompletedOnlyOutputFile(std::string path)
-    : finalPath(std::move(path)), temporaryPath(finalPath + ".partial-XXXXXX") {
-  int const descriptor = mkstemp(temporaryPath.data());
+void ExistsAlreadyNR(std::string const& path) {
+  throw std::runtime_error("The output file " + path + " exists already; give --force to replace it");
+}
+
+CompletedOnlyOutputFile::CompletedOnlyOutputFile(std::string path, FileBeside_ns::Placing placing)
+    : finalPath(std::move(path)), placing(placing) {
+  auto const [descriptor, name] = FileBeside_ns::CreateFileBeside(finalPath, ".partial-");
   if (descriptor < 0)
     throw std::runtime_error("Could not create a file beside " + finalPath + ": " + std::strerror(errno));
-  GiveUsualPermissions(descriptor);
+  temporaryPath = name;
   RemoveOnSignal(temporaryPath);
   stream = fdopen(descriptor, "wb");
   if (stream == nullptr) {
@@ -75,10 +70,11 @@ void CompletedOnlyOutputFile::Commit() {
   bool const written = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
   bool const closed = std::fclose(stream) == 0;
   stream = nullptr;
-  if (!written || !closed || std::rename(temporaryPath.c_str(), finalPath.c_str()) != 0) {
+  if (!written || !closed || !FileBeside_ns::PutInPlace(temporaryPath, finalPath, placing)) {
     int const error = errno;
     unlink(temporaryPath.c_str());
     ForgetOnSignal();
+    if (error == EEXIST) ExistsAlreadyNR(finalPath);
     throw std::runtime_error("Could not write " + finalPath + ": " + std::strerror(error));
   }
   ForgetOnSignal();

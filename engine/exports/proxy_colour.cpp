@@ -17,10 +17,11 @@ PulseColourSetter SetterOnTheEngineTape() {
 }
 
 // The fixed colourers have no failure channel: the host keeps their range
-// inside the tape.
+// inside the tape, and a range that is not is left alone.
 template <class Method, class... Arguments>
 void CallOnRange(::PulseRange const& range, Method method, Arguments... arguments) {
   auto const& tape = AccessEngineObjects().tapeInformation;
+  if (!TapeInformation_ns::RangeIsInsideTheTape(tape, TapeInformation_ns::PulseRange(range))) return;
   PulseColourSetter const setter = SetterOnTheEngineTape();
   (setter.*method)(TapeInformation_ns::MakeIterRangeFromIndexes(tape, TapeInformation_ns::PulseRange(range)),
                    arguments...);

@@ -8,6 +8,14 @@
 
 namespace ExportsFromMP_ns::Private_ns {
 
+namespace {
+
+// No text at all is taken as an empty one, which the creator refuses or
+// accepts as it would "".
+std::string TextOrEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+
+}  // namespace
+
 const char* MainProgramProxy::CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
                                                           std::uint8_t changePhase, const char* signature) noexcept {
   return MessageFrom([&] {
@@ -16,7 +24,7 @@ const char* MainProgramProxy::CSWFileCreatorCreateCSWFile(const char* wavPath, s
     auto& objects = AccessEngineObjects();
     ConversionCancellation::Running const running(objects.conversionCancellation);
     CSWFileCreator const creator(
-        CSWFileCreatorConfiguration(std::string(wavPath), std::string(signature), std::pair(low, high), phase),
+        CSWFileCreatorConfiguration(TextOrEmpty(wavPath), TextOrEmpty(signature), std::pair(low, high), phase),
         objects.importsHandlerForMP, objects.conversionCancellation);
   });
 }

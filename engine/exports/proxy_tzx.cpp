@@ -34,7 +34,7 @@ const char* MainProgramProxy::TZXFileCreatorCloseFile() noexcept {
 }
 
 const char* MainProgramProxy::TZXFileCreatorWriteTextDescription(const char* text) noexcept {
-  return MessageFromStandardException([text] { Creator().WriteTextDescription(text); });
+  return MessageFromStandardException([text] { Creator().WriteTextDescription(text == nullptr ? "" : text); });
 }
 
 const char* MainProgramProxy::TZXFileCreatorWriteStopTheTape() noexcept {

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "colour_basics/colour_runs.h"
+#include "file_beside.h"
 #include "streams/gz_stream.h"
 #include "streams/stream_convenience.h"
 #include "streams/type_conversion.h"
@@ -17,7 +19,6 @@ namespace {
 
 using TapeInformation_ns::TapeInformation;
 
-[[noreturn]] void NoTapeFileIsOpenNR() { throw std::logic_error("No tape file is open"); }
 [[noreturn]] void CouldNotBeOpenedNR() { throw std::runtime_error("The colours file could not be opened"); }
 [[noreturn]] void WritingErrorNR() { throw std::runtime_error("Point colours file writing error"); }
 [[noreturn]] void NotFullyWrittenNR() { throw std::runtime_error("The colours file is not fully written"); }
@@ -48,29 +49,35 @@ class FinishWithUsingPointColours {
   bool finished = false;
 };
 
-// The new file's name while it is written; removed unless it replaced the
-// colours file.
+// The new file while it is written: made beside the colours file under a
+// name of its own, never through a name someone else could have planted (a
+// link to another file); removed unless it replaced the colours file.
 class TemporaryColoursFile {
  public:
-  explicit TemporaryColoursFile(std::string colours) : colours(std::move(colours)), name(this->colours + ".saving") {}
+  explicit TemporaryColoursFile(std::string colours)
+      : colours(std::move(colours)), file(FileBeside_ns::CreateFileBeside(this->colours, ".saving-")) {
+    if (file.descriptor < 0) CouldNotBeOpenedNR();
+  }
   TemporaryColoursFile(TemporaryColoursFile const&) = delete;
   TemporaryColoursFile& operator=(TemporaryColoursFile const&) = delete;
   ~TemporaryColoursFile() {
-    if (!replaced) std::remove(name.c_str());
+    if (!replaced) std::remove(file.path.c_str());
   }
-  std::string const& Name() const noexcept { return name; }
+  // The stream takes the file over, and closes it.
+  int TakeDescriptor() noexcept { return std::exchange(file.descriptor, -1); }
   void ReplaceColoursFile() {
-    if (std::rename(name.c_str(), colours.c_str()) != 0) CouldNotBeOpenedNR();
+    if (!FileBeside_ns::PutInPlace(file.path, colours, FileBeside_ns::Placing::ReplaceAnyFile)) CouldNotBeOpenedNR();
     replaced = true;
   }
 
  private:
-  std::string colours, name;
+  std::string colours;
+  FileBeside_ns::NewFile file;
   bool replaced = false;
 };
 
 void CheckATapeIsOpen(TapeInformation const& tape) {
-  if (tape.FileKind() == NoFile) NoTapeFileIsOpenNR();
+  if (tape.FileKind() == NoFile) TapeInformation_ns::Private_ns::NoTapeFileIsOpenNR();
 }
 
 // The colours are gathered into blocks, one host call per point, and each
@@ -155,7 +162,8 @@ void SavePointColours(TapeInformation const& tape, HostInterface_ns::HostInterfa
   FinishWithUsingPointColours finish(host);
   CheckATapeIsOpen(tape);
   TemporaryColoursFile file(tape.PathAndNameWithColoursFileExtention());
-  GZStream_ns::ogzstream stream(file.Name());
+  GZStream_ns::ogzstream stream;
+  stream.open(file.TakeDescriptor());
   if (!stream.is_open()) CouldNotBeOpenedNR();
   WriteColours(stream, tape);
   stream.flush();

@@ -1,20 +1,49 @@
 #include "streams/gz_stream.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "streams/utf8.h"
 
 namespace GZStream_ns::Private_ns {
 
-template <class CharT>
-GZStreamBuf<CharT>* GZStreamBuf<CharT>::open(std::string const& name, std::ios_base::openmode openMode) {
-  if (opened) return nullptr;
+namespace {
+
+// zlib's mode for the stream's; both directions at once is refused.
+char const* ZlibMode(std::ios_base::openmode openMode) {
   bool const reading = (openMode & std::ios_base::in) != 0;
   if (reading && (openMode & std::ios_base::out) != 0) {
     throw std::invalid_argument("igzstream and ogzstream cannot be opened for input and output");
   }
-  file = gzopen(name.c_str(), reading ? "rb" : "wb");
-  if (file == nullptr) return nullptr;
+  return reading ? "rb" : "wb";
+}
+
+}  // namespace
+
+template <class CharT>
+GZStreamBuf<CharT>* GZStreamBuf<CharT>::open(std::string const& name, std::ios_base::openmode openMode) {
+  if (opened) return nullptr;
+  return Opened(gzopen(name.c_str(), ZlibMode(openMode)), openMode);
+}
+
+template <class CharT>
+GZStreamBuf<CharT>* GZStreamBuf<CharT>::open(int descriptor, std::ios_base::openmode openMode) {
+  gzFile zlibFile = nullptr;
+  try {
+    if (!opened) zlibFile = gzdopen(descriptor, ZlibMode(openMode));
+  } catch (...) {
+    ::close(descriptor);
+    throw;
+  }
+  if (zlibFile == nullptr) ::close(descriptor);
+  return Opened(zlibFile, openMode);
+}
+
+template <class CharT>
+GZStreamBuf<CharT>* GZStreamBuf<CharT>::Opened(gzFile zlibFile, std::ios_base::openmode openMode) {
+  if (zlibFile == nullptr) return nullptr;
+  file = zlibFile;
   opened = true;
   mode = openMode;
   this->setg(buffer.data(), buffer.data(), buffer.data());
@@ -87,6 +116,14 @@ void GZStreamBase::open(std::string const& name, std::ios_base::openmode mode) {
 }
 
 void GZStreamBase::open(std::u16string const& name, std::ios_base::openmode mode) { open(utf8::narrow(name), mode); }
+
+void GZStreamBase::open(int descriptor, std::ios_base::openmode mode) {
+  if (buffer.open(descriptor, mode) == nullptr) {
+    SetBadFlag();
+  } else {
+    clear();
+  }
+}
 
 void GZStreamBase::close() {
   if (buffer.is_open() && buffer.close() == nullptr) SetBadFlag();

@@ -31,6 +31,9 @@ class GZStreamBuf : public std::basic_streambuf<CharT> {
   // Null when already open or when zlib cannot open the file. Raises
   // std::invalid_argument for a mode that has both in and out.
   GZStreamBuf* open(std::string const& name, std::ios_base::openmode mode);
+  // The same on a file already open, which the buffer then owns and closes
+  // (also when the opening fails).
+  GZStreamBuf* open(int descriptor, std::ios_base::openmode mode);
   // Null when it was not open or zlib reported an error while closing.
   GZStreamBuf* close() noexcept;
   bool is_open() const noexcept { return opened; }
@@ -42,6 +45,7 @@ class GZStreamBuf : public std::basic_streambuf<CharT> {
 
  private:
   bool WritePending() noexcept;
+  GZStreamBuf* Opened(gzFile zlibFile, std::ios_base::openmode mode);
 
   static constexpr int BufferSize = 343;
   gzFile file = nullptr;
@@ -56,6 +60,7 @@ class GZStreamBase : public virtual std::ios {
   GZStreamBase() { init(&buffer); }
   void open(std::string const& name, std::ios_base::openmode mode);
   void open(std::u16string const& name, std::ios_base::openmode mode);
+  void open(int descriptor, std::ios_base::openmode mode);
   // Sets badbit when zlib reported an error while closing.
   void close();
   bool is_open() const noexcept { return buffer.is_open(); }
@@ -87,6 +92,7 @@ class GZStream : public GZStreamBase, public StandardStream {
   }
   void open(std::string const& name, std::ios_base::openmode mode = DefaultFlags) { GZStreamBase::open(name, mode); }
   void open(std::u16string const& name, std::ios_base::openmode mode = DefaultFlags) { GZStreamBase::open(name, mode); }
+  void open(int descriptor, std::ios_base::openmode mode = DefaultFlags) { GZStreamBase::open(descriptor, mode); }
 };
 
 }  // namespace Private_ns

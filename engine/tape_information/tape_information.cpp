@@ -1,5 +1,6 @@
 #include "tape_information/tape_information.h"
 
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +33,14 @@ TapeFileKind KindFromExtention(std::u32string const& name) {
   if (lowered == "csw") return CSWFile;
   if (lowered == "tap") return TAPFile;
   Private_ns::InvalidFilenameOrExtention();
+}
+
+[[noreturn]] void FolderNotFileNR(std::string const& path) {
+  throw std::invalid_argument("The path " + path + " is a folder, not a tape file");
+}
+
+[[noreturn]] void ChangedWhileReadNR(std::string const& path) {
+  throw std::runtime_error("The file " + path + " changed while it was being read");
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ struct TapeInformation::Impl {
 
   TapeFileKind Open(char const* path);
   void SendFileInformation(Private_ns::FileInformationTexts const& texts, bool obsoleteInformation) const;
-  void LoadPulses();
+  void LoadPulses(std::string const& path);
 };
 
 void TapeInformation::Impl::SendFileInformation(Private_ns::FileInformationTexts const& texts,
@@ -86,22 +95,29 @@ void TapeInformation::Impl::SendFileInformation(Private_ns::FileInformationTexts
   host.UIStartDataLoading();
 }
 
-// Each pulse goes to the host's chart the moment it is read. The reader
-// counted the pulses on opening: the store is reserved once, to the pulse.
-void TapeInformation::Impl::LoadPulses() {
+// Each pulse goes to the host's chart the moment it is read. The pulses
+// were counted in an earlier pass over the file: the store is reserved once,
+// to the pulse, and a file cut or rewritten since then is refused rather
+// than loaded with another number of pulses than the summary announced.
+void TapeInformation::Impl::LoadPulses(std::string const& path) {
   pulses.reserve(static_cast<std::size_t>(numberOfPulses));
   checkpoints.Reserve(numberOfPulses);
-  while (std::int64_t const length = readerInUse->GetNextPulseLength()) {
+  while (static_cast<long long>(pulses.size()) < numberOfPulses) {
+    std::int64_t const length = readerInUse->GetNextPulseLength();
+    if (length == 0) ChangedWhileReadNR(path);
     pulses.push_back(static_cast<PulseLength>(length));
     checkpoints.Add(pulses.back());
     if (char const* refusal = host.UIEnterValueInChart(length)) HostInterface_ns::RaiseIfHostRefused(refusal);
   }
+  if (readerInUse->GetNextPulseLength() != 0) ChangedWhileReadNR(path);
 }
 
 TapeFileKind TapeInformation::Impl::Open(char const* path) {
   std::string const utf8Path = path;
   fileName = utf8::runes(utf8Path);
   TapeFileKind const kind = KindFromExtention(fileName);
+  std::error_code error;
+  if (std::filesystem::is_directory(utf8Path, error)) FolderNotFileNR(utf8Path);
   readerInUse = kind == CSWFile ? static_cast<SoundDevices_ns::PulsesFromFileInterface*>(&cswReader) : &tapReader;
   readerInUse->Open(utf8Path);
   samplingRate = readerInUse->QuerySamplingRate();
@@ -116,7 +132,7 @@ TapeFileKind TapeInformation::Impl::Open(char const* path) {
   } else {
     SendFileInformation(Private_ns::TAPFileInformationTexts(utf8Path, tapReader), false);
   }
-  LoadPulses();
+  LoadPulses(utf8Path);
   readerInUse->Close();
   readerInUse = nullptr;
   return kind;

@@ -63,6 +63,9 @@ PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange 
 // reaching outside the tape, or ending before it starts, is refused before
 // any pulse is read.
 PulseIterRange MakeCheckedIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range);
+// Whether the range lies inside the tape and does not end before it starts:
+// what the exports without a failure channel check before they do anything.
+bool RangeIsInsideTheTape(TapeInformation const& tape, PulseRange const& range) noexcept;
 long long MakeIndexFromIter(TapeInformation const& tape, PulseConstIter iter) noexcept;
 PulseRange MakeIndexRangeFromIters(TapeInformation const& tape, PulseIterRange const& range) noexcept;
 PointColourIterRange MakePulseColourIterRange(TapeInformation const& tape, PulseIterRange const& range) noexcept;
@@ -75,6 +78,7 @@ void CheckRangeIsAnEvenQuantityAndAtLeast6Pulses(PulseIterRange const& range);
 
 namespace Private_ns {
 [[noreturn]] void InvalidFilenameOrExtention();
+[[noreturn]] void NoTapeFileIsOpenNR();
 }  // namespace Private_ns
 
 }  // namespace TapeInformation_ns

@@ -36,11 +36,16 @@ PulseIterRange MakeIterRangeFromIndexes(TapeInformation const& tape, PulseRange 
 }
 
 PulseIterRange MakeCheckedIterRangeFromIndexes(TapeInformation const& tape, PulseRange const& range) {
+  if (tape.FileKind() == NoFile) Private_ns::NoTapeFileIsOpenNR();
   long long const pulses = tape.NumberOfPulses();
   if (range.Start < 0 || range.End < 0 || range.Start > pulses || range.End > pulses)
     throw std::out_of_range("A point is not in the files range");
   if (range.Start > range.End) throw std::logic_error("The first point of the range is after its last point");
   return MakeIterRangeFromIndexes(tape, range);
+}
+
+bool RangeIsInsideTheTape(TapeInformation const& tape, PulseRange const& range) noexcept {
+  return range.Start >= 0 && range.Start <= range.End && range.End <= tape.NumberOfPulses();
 }
 
 long long MakeIndexFromIter(TapeInformation const& tape, PulseConstIter iter) noexcept {
@@ -73,6 +78,7 @@ void CheckRangeIsAnEvenQuantityAndAtLeast6Pulses(PulseIterRange const& range) {
 
 namespace Private_ns {
 void InvalidFilenameOrExtention() { throw std::invalid_argument("Not a valid filename and extention"); }
+void NoTapeFileIsOpenNR() { throw std::logic_error("No tape file is open"); }
 }  // namespace Private_ns
 
 }  // namespace TapeInformation_ns

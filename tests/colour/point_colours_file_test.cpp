@@ -2,13 +2,12 @@
 // the all-or-nothing load, and a save that fails without costing the
 // colours already saved.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "file_size_limit.h"
 #include "opened_tape.h"
 #include "tape_generator.h"
 #include "test_host.h"
@@ -44,6 +43,18 @@ Bytes ColoursContent(std::uint32_t header, std::vector<std::int32_t> const& colo
   TapeGenerator_ns::AppendLittleEndian(content, header, 4);
   for (std::int32_t colour : colours) TapeGenerator_ns::AppendLittleEndian(content, std::uint32_t(colour), 4);
   return content;
+}
+
+// The files a save writes on the way, under the colours file's name and a
+// suffix of its own, left in the folder.
+std::vector<std::string> TemporaryFilesBeside(std::string const& colours) {
+  std::vector<std::string> left;
+  std::filesystem::path const path(colours);
+  for (auto const& entry : std::filesystem::directory_iterator(path.parent_path())) {
+    std::string const name = entry.path().filename().string();
+    if (name.starts_with(path.filename().string() + ".saving-")) left.push_back(name);
+  }
+  return left;
 }
 
 constexpr int Pulses = 12;
@@ -94,7 +105,7 @@ TEST_F(PointColoursFile, SaveWritesTheCountThenEveryColourAskingTheHostInPointOr
   std::vector<std::int64_t> order(Pulses);
   for (int i = 0; i < Pulses; ++i) order[static_cast<std::size_t>(i)] = i;
   EXPECT_EQ(Host().pointColourReads, order);
-  EXPECT_FALSE(std::filesystem::exists(colours + ".saving")) << "no temporary file is left";
+  EXPECT_TRUE(TemporaryFilesBeside(colours).empty()) << "no temporary file is left";
 }
 
 TEST_F(PointColoursFile, LoadRestoresEveryColourInOneCallOfMergedRuns) {
@@ -213,35 +224,34 @@ TEST_F(PointColoursFile, SavingOrLoadingWithNoTapeFailsAndTouchesNoFile) {
       << "only the tape and its colours";
 }
 
+// In a folder others can write to, a link planted under the name a save
+// would have used must not lead the save into another file.
+TEST_F(PointColoursFile, SavingNeverFollowsALinkPlantedBesideTheColoursFile) {
+  PaintTape();
+  std::string const victim = folder.File("victim.txt");
+  Bytes const victimBytes{'k', 'e', 'e', 'p'};
+  TapeGenerator_ns::WriteFile(victim, victimBytes);
+  std::filesystem::create_symlink(victim, colours + ".saving");
+  std::filesystem::create_symlink(victim, colours + ".saving-XXXXXX");
+
+  ASSERT_EQ(TheEngine().PulseColourSetterSavePointColours(), nullptr);
+  EXPECT_EQ(TapeGenerator_ns::ReadFile(victim), victimBytes);
+  EXPECT_EQ(Gunzip(colours), ColoursContent(Pulses, Host().colours));
+  EXPECT_FALSE(std::filesystem::is_symlink(colours));
+  EXPECT_TRUE(std::filesystem::is_symlink(colours + ".saving")) << "the planted link is left alone";
+  EXPECT_EQ(TemporaryFilesBeside(colours), std::vector<std::string>{"game.col.saving-XXXXXX"});
+}
+
 TEST_F(PointColoursFile, SavingOverADirectoryFailsAndLeavesNoTemporaryFile) {
   std::filesystem::create_directory(colours);
   std::filesystem::create_directory(colours + "/inside");
   ExpectFailureLeavesColours("The colours file could not be opened",
                              &TestHost_ns::Engine::PulseColourSetterSavePointColours);
   EXPECT_TRUE(std::filesystem::is_directory(colours + "/inside"));
-  EXPECT_FALSE(std::filesystem::exists(colours + ".saving"));
+  EXPECT_TRUE(TemporaryFilesBeside(colours).empty());
 }
 
-// Lets writes beyond a file size fail (EFBIG), as a full disk would, for
-// the life of the object.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous);
-    previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, previousHandler);
-  }
-
- private:
-  rlimit previous{};
-  sighandler_t previousHandler;
-};
+using TestSupport_ns::FileSizeLimit;
 
 TEST(PointColoursFileOnAFullDisk, AFailedSaveLeavesThePreviousFileByteForByte) {
   TheEngine();
@@ -265,7 +275,7 @@ TEST(PointColoursFileOnAFullDisk, AFailedSaveLeavesThePreviousFileByteForByte) {
   ASSERT_NE(message, nullptr);
   EXPECT_STREQ(message, "Point colours file writing error");
   EXPECT_EQ(TapeGenerator_ns::ReadFile(colours), previousFile);
-  EXPECT_FALSE(std::filesystem::exists(colours + ".saving"));
+  EXPECT_TRUE(TemporaryFilesBeside(colours).empty());
   EXPECT_EQ(Host().calls.back(), "UIFinishWithUsingPointColours");
 }
 

@@ -23,7 +23,8 @@ TestSupport_ns::CswFile ConverterFixture::Convert(std::vector<double> const& sam
   std::istringstream split(filters);
   std::string low, high;
   split >> low >> high;
-  auto const run = RunCsw({low, high, PathOf("tape.wav")});
+  // Tests convert again and again in one folder.
+  auto const run = RunCsw({"--force", low, high, PathOf("tape.wav")});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   return TestSupport_ns::ReadCswFile(PathOf("tape.csw"));
 }

@@ -20,7 +20,8 @@ class ConverterFixture : public ::testing::Test {
   std::set<std::string> FolderEntries() const;
 
   TestSupport_ns::ProgramRun RunCsw(std::vector<std::string> const& arguments) const;
-  // Writes `samples` as name, converts it with the filters and reads the result.
+  // Writes `samples` as tape.wav, converts it with the filters (replacing an
+  // older tape.csw) and reads the result.
   TestSupport_ns::CswFile Convert(std::vector<double> const& samples, TestSupport_ns::WavLayout const& layout = {},
                                   std::string const& filters = "-FL0 -FH30000");
 

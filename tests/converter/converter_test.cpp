@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <sstream>
 
@@ -14,6 +17,16 @@ namespace ConverterTest_ns {
 namespace {
 
 using TestSupport_ns::WavLayout;
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// Past the reader's first block of frames.
+std::vector<float> LateInfinity() {
+  std::vector<float> samples(20001, 0.25f);
+  samples.back() = infinity;
+  return samples;
+}
 
 // A short tape-like pattern: pilot pulses, a sync pulse and data pulses of
 // two lengths, then a long gap that needs the RLE's long form.
@@ -51,6 +64,38 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
   auto const version = RunCsw({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.standardOutput, "csw (Taprolux) 44.0\n");
+  EXPECT_NE(help.standardOutput.find("csw --force -FL<low> -FH<high> <wav path>"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, LeavesAnExistingOutputAloneUnlessForced) {
+  TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
+  std::vector<std::uint8_t> const older{'o', 'l', 'd'};
+  TapeGenerator_ns::WriteFile(PathOf("other.bin"), older);
+  struct Case {
+    char const* name;
+    std::function<void()> plant;
+  };
+  for (auto const& [name, plant] : std::vector<Case>{
+           {"file", [&] { TapeGenerator_ns::WriteFile(PathOf("tape.csw"), older); }},
+           {"link", [&] { std::filesystem::create_symlink(PathOf("other.bin"), PathOf("tape.csw")); }},
+           {"dangling link", [&] { std::filesystem::create_symlink(PathOf("missing.bin"), PathOf("tape.csw")); }}}) {
+    plant();
+    auto const refused = RunCsw({"-FL600", "-FH4000", PathOf("tape.wav")});
+    EXPECT_EQ(refused.exitCode, 1) << name;
+    EXPECT_NE(refused.standardError.find("The output file " + PathOf("tape.csw") +
+                                         " exists already; give --force to replace it"),
+              std::string::npos)
+        << name << ": " << refused.standardError;
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("tape.csw")) == (std::string(name) != "file")) << name;
+    EXPECT_EQ(TapeGenerator_ns::ReadFile(PathOf("other.bin")), older) << name;
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"other.bin", "tape.csw", "tape.wav"})) << name;
+    std::filesystem::remove(PathOf("tape.csw"));
+  }
+
+  TapeGenerator_ns::WriteFile(PathOf("tape.csw"), older);
+  auto const forced = RunCsw({"--force", "-FL600", "-FH4000", PathOf("tape.wav")});
+  ASSERT_EQ(forced.exitCode, 0) << forced.standardError;
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(PathOf("tape.csw")).pulses.size(), tapePattern.size());
 }
 
 TEST_F(CommandLineTest, RefusesAnythingButTheExactForm) {
@@ -94,7 +139,10 @@ TEST_F(CommandLineTest, LeavesOutFiltersAndPicksTheLowPassFromTheRecording) {
                                                                    {{"-FL300", "-FHauto", wav}, true},
                                                                    {{"-FH4000", wav}, false},
                                                                    {{"-FL600", "-FH4000", wav}, false}}) {
-    auto const run = RunCsw(arguments);
+    // Each converts into the same folder: --force before every form.
+    std::vector<std::string> forced{"--force"};
+    forced.insert(forced.end(), arguments.begin(), arguments.end());
+    auto const run = RunCsw(forced);
     EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(arguments) << run.standardError;
     EXPECT_EQ(run.standardOutput.find(picked) != std::string::npos, picksTheCorner)
         << ::testing::PrintToString(arguments) << run.standardOutput;
@@ -114,7 +162,7 @@ TEST_F(CommandLineTest, AcceptsNegativeAndEngineBoundaryFilterValues) {
   TestSupport_ns::WriteWav(PathOf("tape.wav"), TestSupport_ns::SquareWave(tapePattern));
   for (auto const& [low, high] : std::vector<std::pair<std::string, std::string>>{
            {"-FL-5", "-FH2650"}, {"-FL1000", "-FH2650"}, {"-FL0", "-FH22050"}}) {
-    auto const run = RunCsw({low, high, PathOf("tape.wav")});
+    auto const run = RunCsw({"--force", low, high, PathOf("tape.wav")});
     EXPECT_EQ(run.exitCode, 0) << low << " " << high << ": " << run.standardError;
   }
 }
@@ -199,6 +247,14 @@ std::vector<std::uint8_t> WithFormatField(WavLayout const& layout, std::size_t o
   return TestSupport_ns::RiffWave({format, TestSupport_ns::Chunk("data", std::vector<std::uint8_t>(64, 0x40))});
 }
 
+// A float WAV of the samples as given, infinities and NaNs too.
+std::vector<std::uint8_t> RawFloatWav(std::vector<float> const& samples, int channels) {
+  std::vector<std::uint8_t> data(samples.size() * sizeof(float));
+  std::memcpy(data.data(), samples.data(), data.size());
+  return TestSupport_ns::RiffWave(
+      {TestSupport_ns::FormatChunk({44100, channels, 32, true, false}), TestSupport_ns::Chunk("data", data)});
+}
+
 std::vector<RefusalCase> RefusalCases() {
   using namespace TestSupport_ns;
   WavLayout const plain;
@@ -222,6 +278,12 @@ std::vector<RefusalCase> RefusalCases() {
       {"highNotAboveLow", WavBytes(SquareWave({10, 10})), "-FL600 -FH600", "above the low filter value"},
       {"highNotPositive", WavBytes(SquareWave({10, 10})), "-FL-50 -FH0", "above 0 Hz"},
       {"lowAtNyquist", WavBytes(SquareWave({10, 10})), "-FL22050 -FH30000", "below half the sampling rate"},
+      {"minusInfinity", RawFloatWav({0.5f, -infinity, 0.25f}, 1), "-FL500 -FH600",
+       "has a sample that is not a finite number, in frame 1"},
+      {"nanInSecondChannel", RawFloatWav({0.5f, 0.5f, 0.1f, 0.2f, -0.5f, nan}, 2), "-FL0 -FH4000",
+       "has a sample that is not a finite number, in frame 2"},
+      {"infinityLate", RawFloatWav(LateInfinity(), 1), "-FL0 -FH4000",
+       "has a sample that is not a finite number, in frame 20000"},
   };
 }
 
@@ -237,6 +299,9 @@ TEST_P(RefusalTest, SaysWhyAndLeavesNoOutput) {
   EXPECT_NE(run.standardError.find(GetParam().message), std::string::npos) << run.standardError;
   EXPECT_EQ(run.standardError.rfind("csw: ", 0), 0u);
   EXPECT_EQ(FolderEntries(), std::set<std::string>{"tape.wav"});
+  if (GetParam().message.find("finite") != std::string::npos) {
+    EXPECT_NE(run.standardError.find(PathOf("tape.wav")), std::string::npos) << "the message names the file";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, RefusalTest, ::testing::ValuesIn(RefusalCases()),

@@ -98,4 +98,60 @@ TEST_F(TapeHost, EachColourReadAsksTheHostForThatPoint) {
   EXPECT_EQ(host.pointColourReads, (std::vector<std::int64_t>{2, 1, 2, 3}));
 }
 
+// A file cut short or rewritten in place between the counting pass and the
+// loading pass: the opening fails with a message, having given the host at
+// most the pulses the summary announced, and leaves the tape empty.
+struct ChangedFileCase {
+  char const* name;
+  char const* fileName;
+  Bytes original, rewritten;
+  std::string message;  // "" for "The file <path> changed while it was being read"
+};
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+std::vector<ChangedFileCase> ChangedFileCases() {
+  Pulses const four{7, 300, 12, 9}, six{7, 300, 12, 9, 40, 41};
+  CSWOptions rle;
+  rle.compression = CSWCompression::RLE;
+  Bytes const csw101 = MakeCSW(four, CSW101Options());
+  Bytes const csw2 = MakeCSW(four, rle);
+  Bytes const tap = MakeTAP({400, 400, 800, 800, 1200, 1200, 400, 400});
+  return {
+      {"Csw101Longer", "tape.csw", csw101, MakeCSW(six, CSW101Options()), ""},
+      {"Csw101Cut", "tape.csw", csw101, Cut(csw101, csw101.size() - 6), ""},
+      {"Csw2Longer", "tape.csw", csw2, MakeCSW(six, rle), ""},
+      {"TapLonger", "tape.tap", tap, MakeTAP({400, 400, 800, 800, 1200, 1200, 400, 400, 96, 96}), ""},
+      {"TapCut", "tape.tap", tap, Cut(tap, tap.size() - 2), "The TAP file is misformed"},
+  };
+}
+
+class ChangedFile : public TapeHost, public testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(ChangedFile, IsRefusedAndNeverGivesTheHostOtherPulsesThanAnnounced) {
+  std::string const path = WriteTapeFile(folder, GetParam().fileName, GetParam().original);
+  long long announced = -1;
+  host.onStartDataLoading = [&] {
+    announced = tape.NumberOfPulses();
+    WriteFile(path, GetParam().rewritten);
+  };
+  std::string message;
+  try {
+    tape.ProcessFileOpening(path.c_str());
+  } catch (std::exception const& failure) {
+    message = failure.what();
+  }
+  std::string const expected = GetParam().message;
+  EXPECT_EQ(message, expected.empty() ? "The file " + path + " changed while it was being read" : expected);
+  EXPECT_LE(static_cast<long long>(host.chartValues.size()), announced);
+  EXPECT_EQ(tape.FileKind(), NoFile);
+  EXPECT_EQ(tape.NumberOfPulses(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenCountingAndLoading, ChangedFile, testing::ValuesIn(ChangedFileCases()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "output_file_creation/tzx_format/tzx_format.h"
 #include "tape_generator.h"
 #include "tzx_test_bytes.h"
@@ -268,6 +269,24 @@ TEST_F(TZXFormatFile, WritingWithoutAnOpenFileIsAWritingError) {
   tzx.Close();
   EXPECT_EQ(FailureOf<std::runtime_error>([&] { tzx.WriteChunk0x30("late"); }), "File writing error");
   EXPECT_EQ(FileBytes(), Header);
+}
+
+// A block that does not fit (a full disk) is not left half written: the
+// file keeps the blocks before it, is closed, and opens again.
+TEST_F(TZXFormatFile, ABlockThatCannotBeWrittenWhollyLeavesTheBlocksBeforeIt) {
+  Open();
+  tzx.WriteChunk0x20(1000);
+  Bytes const before = FileBytes();
+  {
+    TestSupport_ns::FileSizeLimit const limit(before.size() + 5);
+    EXPECT_EQ(FailureOf<std::runtime_error>([&] { tzx.WriteChunk0x30(std::string(200, 'x')); }), "File writing error");
+    EXPECT_FALSE(tzx.Close()) << "closed with the failure";
+  }
+  EXPECT_EQ(FileBytes(), before);
+  Open();
+  tzx.WriteChunk0x20(2000);
+  EXPECT_FALSE(tzx.Close());
+  EXPECT_EQ(FileBytes(), Concatenated(before, {0x20, 0xD0, 0x07}));
 }
 
 TEST(TZXFormatDevice, AHeaderThatCannotBeWrittenIsAWritingErrorAndClosesTheFile) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,12 +46,17 @@ class FakeHost final : public HostInterface_ns::HostInterface {
   bool refuseFileInformation = false;
   std::optional<std::size_t> refusedChartValueCall;
   std::string refusalText = "Refused by the fake host";
+  // Runs when the tape starts loading its pulses, after it counted them.
+  std::function<void()> onStartDataLoading;
 
   void UIStartSavingPointColours() override { calls.push_back("UIStartSavingPointColours"); }
   void UIStartLoadingPointColours() override { calls.push_back("UIStartLoadingPointColours"); }
   void UIFinishWithUsingPointColours() override { calls.push_back("UIFinishWithUsingPointColours"); }
   void UIStepProgressBar() override { calls.push_back("UIStepProgressBar"); }
-  void UIStartDataLoading() override { calls.push_back("UIStartDataLoading"); }
+  void UIStartDataLoading() override {
+    calls.push_back("UIStartDataLoading");
+    if (onStartDataLoading) onStartDataLoading();
+  }
 
   std::int32_t UIPointColour(std::int64_t point) override {
     calls.push_back("UIPointColour");

@@ -8,19 +8,14 @@
 #include <string>
 
 #include "output_file_creation/csw_format/csw_format_private_extras.h"
-#include "output_file_creation/phase_shift/mixed_recording.h"
-#include "output_file_creation/phase_shift/phase_shift_remover.h"
+#include "output_file_creation/phase_shift/phase_corrected_copy.h"
 #include "platform/process.h"
 #include "shared_text.h"
-#include "sound_devices/wave_sound.h"
 #include "wav_reader.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns {
 
 namespace Private_ns {
-
-using WaveFile = SoundDevicesConcrete_ns::WaveSound<SoundDevicesConcrete_ns::NoRestrictionOfSampleSize,
-                                                    SoundDevicesConcrete_ns::DoNotRemoveSlack>;
 
 constexpr std::int16_t highestLowFilter = 1000, lowestHighFilter = 2650;
 constexpr std::size_t longestSignature = 252;  // its length plus 3 must fit one byte
@@ -41,7 +36,6 @@ constexpr char converterMessagesFile[] = "csw-messages.txt";
   throw std::length_error("The creator's signature is longer than " + Decimal(longestSignature) +
                           " bytes and does not fit a CSW file");
 }
-[[noreturn]] void SamplesFileNotWrittenNR() { throw std::runtime_error("Data not entirely written to a samples file"); }
 [[noreturn]] void CouldNotRemoveTemporaryWavNR() { throw std::runtime_error("Could not remove temporary WAV file"); }
 [[noreturn]] void CouldNotRemoveTemporaryCswNR() { throw std::runtime_error("Could not remove temporary CSW file"); }
 [[noreturn]] void CouldNotRenameNR(int error) {
@@ -53,24 +47,11 @@ constexpr char converterMessagesFile[] = "csw-messages.txt";
 
 // The recording must be one `csw` reads; its refusal names the file.
 void CheckTheRecording(std::string const& wavPath) {
+  if (wavPath.empty()) throw std::invalid_argument("No WAV file was named");
   try {
     WavReading_ns::WavReader const reader(wavPath);
   } catch (std::exception const& failure) {
     throw std::runtime_error("Cannot convert " + wavPath + ": " + failure.what());
-  }
-}
-
-// Whether the sample copier reads the file itself (mono 8, 16 or 32-bit PCM
-// in a plain layout): then the phase-corrected copy keeps its sample width
-// and every byte around the samples.
-bool SampleCopierReads(std::string const& wavPath) {
-  try {
-    WaveFile wave;
-    wave.Open(wavPath);
-    wave.Close();
-    return true;
-  } catch (std::exception const&) {
-    return false;
   }
 }
 
@@ -129,7 +110,6 @@ class CSWFileCreator::CSWFileCreatorImpl {
  private:
   void CheckTheRequest();
   void WritePhaseCorrectedCopy(std::string const& folderPath, std::string const& copyPath);
-  void RemovePhaseShift(std::string const& sourcePath, std::string const& copyPath);
   void PointAtTheWavFile(std::string const& linkPath);
 
   CSWFileCreatorConfiguration configuration;
@@ -175,28 +155,13 @@ void CSWFileCreator::CSWFileCreatorImpl::CheckTheRequest() {
   if (high < lowestHighFilter) HighFilterOutOfRangeNR();
 }
 
-// Any other recording is first mixed to mono as `csw` mixes it.
 void CSWFileCreator::CSWFileCreatorImpl::WritePhaseCorrectedCopy(std::string const& folderPath,
                                                                  std::string const& copyPath) {
-  std::string const& wavPath = configuration.SamplesFileAndDirectory();
-  if (SampleCopierReads(wavPath)) return RemovePhaseShift(wavPath, copyPath);
   std::string const mixed = folderPath + mixedSamplesFile;
-  PhaseShift_ns::WriteMixedMonoCopy(wavPath, mixed, [this] { cancellation.StopIfRequested(); });
-  RemovePhaseShift(mixed, copyPath);
-  if (unlink(mixed.c_str()) != 0) CouldNotRemoveTemporaryWavNR();
-}
-
-void CSWFileCreator::CSWFileCreatorImpl::RemovePhaseShift(std::string const& sourcePath, std::string const& copyPath) {
-  WaveFile wave;
-  wave.Open(sourcePath);
-  wave.OpenOutputFile(copyPath);
-  wave.CopyHeaderToOutputFile();
-  PhaseShift_ns::PhaseShiftRemover(
-      wave, SoundDevices_ns::PhaseShiftSize::MinusNinetyDegrees, [this] { host.UIStepProgressBar(); },
+  bool const wroteMixed = PhaseShift_ns::WritePhaseCorrectedCopy(
+      configuration.SamplesFileAndDirectory(), mixed, copyPath, [this] { host.UIStepProgressBar(); },
       [this] { cancellation.StopIfRequested(); });
-  wave.WriteEndOfFileSlack();
-  if (wave.CloseOutputFile()) SamplesFileNotWrittenNR();
-  wave.Close();
+  if (wroteMixed && unlink(mixed.c_str()) != 0) CouldNotRemoveTemporaryWavNR();
 }
 
 void CSWFileCreator::CSWFileCreatorImpl::PointAtTheWavFile(std::string const& linkPath) {

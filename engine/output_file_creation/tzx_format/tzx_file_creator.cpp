@@ -19,7 +19,10 @@ TZXFileCreator::~TZXFileCreator() = default;
 TZXFileCreator::TZXFileCreator(TZXFileCreator&&) noexcept = default;
 TZXFileCreator& TZXFileCreator::operator=(TZXFileCreator&&) noexcept = default;
 
-void TZXFileCreator::ProcessFileOpening(char16_t const* path) const { impl->tZXFormat.Open(path); }
+void TZXFileCreator::ProcessFileOpening(char16_t const* path) const {
+  if (path == nullptr || *path == u'\0') Private_ns::NoTZXFileNamedNR();
+  impl->tZXFormat.Open(path);
+}
 
 void TZXFileCreator::CloseFile() const {
   if (impl->tZXFormat.Close()) Private_ns::SomeDataNotWrittenNR();

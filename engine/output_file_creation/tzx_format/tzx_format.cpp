@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "output_file_creation/tzx_format/tzx_block_walk.h"
 #include "output_file_creation/tzx_format/tzx_format_errors.h"
@@ -32,6 +34,7 @@ constexpr unsigned char CreatedMinorVersion = 20;
 
 struct TZXFormat::Impl {
   utf8::fstream stream;
+  std::string path;  // of the open file
   unsigned char minorVersion = 0;
   unsigned char majorVersion = 0;
 
@@ -40,6 +43,7 @@ struct TZXFormat::Impl {
   void WriteHeader();
   void CheckHeader();
   void Append(BlockBytes const& bytes);
+  void CloseAndCutBackTo(std::streamoff length) noexcept;
   bool CloseStream() noexcept;
 };
 
@@ -50,6 +54,7 @@ void TZXFormat::Impl::OpenStream(std::string const& utf8Path) {
     stream.setstate(std::ios::failbit);
     CouldNotOpenNR(utf8Path);
   }
+  path = utf8Path;
 }
 
 void TZXFormat::Impl::PrepareForAppending() {
@@ -93,16 +98,33 @@ void TZXFormat::Impl::CheckHeader() {
 }
 
 void TZXFormat::Impl::Append(BlockBytes const& bytes) {
+  std::streamoff const before = stream.is_open() ? std::streamoff(stream.seekp(0, std::ios::end).tellp()) : -1;
   stream.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   // Flushed block by block: a full disk is reported by the block it hit.
   stream.flush();
-  if (stream.fail() || stream.bad()) WriteErrorNR();
+  if (stream.fail() || stream.bad()) {
+    CloseAndCutBackTo(before);
+    WriteErrorNR();
+  }
+}
+
+// A block written in part would make the whole file unreadable: the file is
+// closed (nothing more may follow the gap) and goes back to the blocks
+// before it, where the system lets it.
+void TZXFormat::Impl::CloseAndCutBackTo(std::streamoff length) noexcept {
+  std::string const written = path;
+  CloseStream();
+  if (length < 0 || written.empty()) return;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(written, error))
+    std::filesystem::resize_file(written, static_cast<std::uintmax_t>(length), error);
 }
 
 bool TZXFormat::Impl::CloseStream() noexcept {
   if (!stream.is_open()) return false;
   majorVersion = 0;
   minorVersion = 0;
+  path.clear();
   stream.close();
   bool const failed = stream.fail();
   stream.clear();

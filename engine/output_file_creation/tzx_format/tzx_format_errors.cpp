@@ -10,6 +10,8 @@ void AlreadyOpenNR() { throw std::runtime_error("A TZX file is already open"); }
 
 void CouldNotOpenNR(std::string const& utf8Path) { throw std::runtime_error("Could not open " + utf8Path); }
 
+void NoTZXFileNamedNR() { throw std::invalid_argument("No TZX file was named"); }
+
 void InvalidFileNR() { throw std::runtime_error("Doesn't appear to be a valid TZX file"); }
 
 void WrongVersionNR() { throw std::runtime_error("Not a supported version of the TZX file format"); }

@@ -7,6 +7,7 @@ namespace OutputFileCreation_ns::TZXFormat_ns::Private_ns {
 
 [[noreturn]] void AlreadyOpenNR();
 [[noreturn]] void CouldNotOpenNR(std::string const& utf8Path);
+[[noreturn]] void NoTZXFileNamedNR();
 [[noreturn]] void InvalidFileNR();
 [[noreturn]] void WrongVersionNR();
 [[noreturn]] void DataBytesTooBigForChunk11Or14NR();
