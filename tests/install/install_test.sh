@@ -17,7 +17,7 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" --component Runtime >/dev/null
 
 # Files in their places; the unversioned library name is for development only.
-for file in "$bindir/Taprolux" "$bindir/csw" "$libdir/$library" "$libdir/$soname" \
+for file in "$bindir/Taprolux" "$bindir/taprolux-cli" "$bindir/csw" "$libdir/$library" "$libdir/$soname" \
   "$datadir/applications/taprolux.desktop" "$datadir/icons/hicolor/scalable/apps/taprolux.svg" \
   "$datadir/mime/packages/taprolux.xml"; do
   expect_file "$file"
@@ -41,6 +41,14 @@ grep -q "(SONAME).*\[$soname\]" <<<"$(readelf -d "$prefix/$libdir/$library")" ||
 
 csw_version=$(env -u LD_LIBRARY_PATH "$prefix/$bindir/csw" --version) || fail "installed csw --version failed"
 [ "$csw_version" = "csw (Taprolux) $version" ] || fail "installed csw --version printed: $csw_version"
+
+# The installed command line binds the installed engine on its own.
+cli_help=$(env -u LD_LIBRARY_PATH "$prefix/$bindir/taprolux-cli" --help) || fail "installed taprolux-cli --help failed"
+grep -q "^Usage: taprolux-cli" <<<"$cli_help" || fail "installed taprolux-cli --help printed: $cli_help"
+cli_status=0
+cli_run=$(env -u LD_LIBRARY_PATH "$prefix/$bindir/taprolux-cli" info /nonexistent.csw 2>&1) || cli_status=$?
+[ "$cli_status" -eq 1 ] && grep -q "^taprolux-cli: /nonexistent.csw: " <<<"$cli_run" ||
+  fail "installed taprolux-cli did not bind the engine and report the missing tape ($cli_status): $cli_run"
 
 # The installed window binds the installed engine: the dynamic loader's
 # report shows each entry point resolved in $libdir, then the window is ended.
