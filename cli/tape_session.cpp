@@ -44,8 +44,8 @@ void TapeSession::Open(std::string const& path) {
   if (IsWAVPath(path)) {
     // The recording is reached through a link in a private folder, where
     // the engine then writes the CSW file.
-    conversionFolder = std::make_unique<CliPlatform_ns::PrivateFolder>(path);
-    std::string const link = conversionFolder->File("recording.wav");
+    conversionFolder = CliPlatform_ns::PrivateFolderBeside(path);
+    std::string const link = conversionFolder->Path() + "recording.wav";
     CliPlatform_ns::LinkTo(path, link);
     ConvertWAV(engine, conversion, link);
     tape = WithExtension(link, "csw");

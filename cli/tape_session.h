@@ -37,7 +37,7 @@ class TapeSession {
  private:
   EngineBinding_ns::EntryPoints const& engine;
   ConversionOptions const& conversion;
-  std::unique_ptr<CliPlatform_ns::PrivateFolder> conversionFolder;
+  std::unique_ptr<FileBeside_ns::PrivateDirectory> conversionFolder;
 };
 
 // Converts one WAV file into the CSW file beside it (as the engine names

@@ -1,7 +1,5 @@
 #include "platform/output_files.h"
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <vector>
+
+#include "file_beside.h"
 
 namespace CliPlatform_ns {
 
@@ -31,17 +30,8 @@ std::string FolderOf(std::string const& path) {
 
 }  // namespace
 
-PrivateFolder::PrivateFolder(std::string const& besidePath) {
-  std::string pattern = FolderOf(besidePath) + "/.taprolux-cli-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) == nullptr) FailNR("Cannot make a folder beside", besidePath, errno);
-  path = buffer.data();
-}
-
-PrivateFolder::~PrivateFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
+std::unique_ptr<FileBeside_ns::PrivateDirectory> PrivateFolderBeside(std::string const& besidePath) {
+  return std::make_unique<FileBeside_ns::PrivateDirectory>(FolderOf(besidePath) + "/.taprolux-cli-");
 }
 
 bool Exists(std::string const& path) noexcept {
@@ -54,19 +44,10 @@ void CheckReplaceable(std::string const& path, bool replace) {
 }
 
 void MoveInto(std::string const& from, std::string const& to, bool replace) {
-  if (replace) {
-    if (rename(from.c_str(), to.c_str()) != 0) FailNR("Cannot write", to, errno);
-    return;
-  }
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  using FileBeside_ns::Placing;
+  if (FileBeside_ns::PutInPlace(from, to, replace ? Placing::ReplaceAnyFile : Placing::KeepAnExistingFile)) return;
   if (errno == EEXIST) ExistsNR(to);
-  // File systems without the flag: a hard link refuses an existing name too.
-  if (errno != EINVAL && errno != ENOSYS) FailNR("Cannot write", to, errno);
-  if (link(from.c_str(), to.c_str()) != 0) {
-    if (errno == EEXIST) ExistsNR(to);
-    FailNR("Cannot write", to, errno);
-  }
-  unlink(from.c_str());
+  FailNR("Cannot write", to, errno);
 }
 
 void LinkTo(std::string const& target, std::string const& linkPath) {

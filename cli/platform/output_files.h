@@ -4,24 +4,16 @@
 // file is replaced only when the user said so.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "private_directory.h"
 
 namespace CliPlatform_ns {
 
-// A folder of its own (mkdtemp) in the folder of besidePath; removed with
-// everything in it when this ends.
-class PrivateFolder {
- public:
-  explicit PrivateFolder(std::string const& besidePath);
-  ~PrivateFolder();
-  PrivateFolder(PrivateFolder const&) = delete;
-  PrivateFolder& operator=(PrivateFolder const&) = delete;
-
-  std::string File(std::string const& name) const { return path + "/" + name; }
-
- private:
-  std::string path;
-};
+// A private folder (removed with its files when it ends) in the folder of
+// besidePath, where work is done before its result is moved into place.
+std::unique_ptr<FileBeside_ns::PrivateDirectory> PrivateFolderBeside(std::string const& besidePath);
 
 bool Exists(std::string const& path) noexcept;
 // Throws when path exists and may not be replaced, with a message naming it.

@@ -78,8 +78,8 @@ FileOutcome RunTZX(RunContext const& context, std::string const& file) {
   TapeSession session(context.engine, context.invocation.conversion);
   BlockFinderResult const found = FindBlocks(context, session, file);
   // Written under a private name and moved in whole.
-  CliPlatform_ns::PrivateFolder folder(output);
-  std::string const written = folder.File(CliPlatform_ns::BaseName(output));
+  auto const folder = CliPlatform_ns::PrivateFolderBeside(output);
+  std::string const written = folder->Path() + CliPlatform_ns::BaseName(output);
   std::u16string const writtenUTF16 = Utf16Path(written);
   RaiseIfFailed(context.engine.TZXFileCreatorProcessFileOpening(writtenUTF16.c_str()));
   char const* const failure = context.engine.TZXFileCreatorWriteFoundBlocks();

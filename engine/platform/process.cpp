@@ -97,15 +97,4 @@ std::string ProgramDirectory() {
   return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
 }
 
-PrivateDirectory::PrivateDirectory(std::string const& prefix) : path(prefix + "XXXXXX") {
-  if (mkdtemp(path.data()) == nullptr)
-    throw std::system_error(errno, std::generic_category(), "Could not create a temporary folder " + path);
-  path += '/';
-}
-
-PrivateDirectory::~PrivateDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
 }  // namespace Platform_ns

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "private_directory.h"
+
 namespace Platform_ns {
 
 struct ProgramOutcome {
@@ -40,20 +42,7 @@ ProgramOutcome RunProgram(std::vector<std::string> const& arguments, std::string
 // The folder of the running program (from /proc/self/exe), ending in '/'.
 std::string ProgramDirectory();
 
-// A folder of its own (mkdtemp, mode 0700) made beside `near` (a path
-// prefix such as "/tmp/name-"), removed with everything in it on destruction.
-class PrivateDirectory {
- public:
-  explicit PrivateDirectory(std::string const& prefix);
-  ~PrivateDirectory();
-  PrivateDirectory(PrivateDirectory const&) = delete;
-  PrivateDirectory& operator=(PrivateDirectory const&) = delete;
-
-  // The folder's path, ending in '/'.
-  std::string const& Path() const noexcept { return path; }
-
- private:
-  std::string path;
-};
+// The engine makes its private folders as every program of the project does.
+using FileBeside_ns::PrivateDirectory;
 
 }  // namespace Platform_ns
