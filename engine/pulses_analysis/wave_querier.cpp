@@ -21,8 +21,10 @@ bool IsWithinShortTolerance(double wavelength, double span) noexcept {
   return std::abs(wavelength - span) <= Tolerances::ShortWave * span;
 }
 
+double MediumOrLongTolerance(double span) noexcept { return span / Tolerances::MediumAndLongWaveDivisor; }
+
 bool IsWithinMediumOrLongTolerance(double wavelength, double span) noexcept {
-  return std::abs(wavelength - span) <= span / Tolerances::MediumAndLongWaveDivisor;
+  return std::abs(wavelength - span) <= MediumOrLongTolerance(span);
 }
 
 }  // namespace
@@ -36,6 +38,10 @@ struct WaveQuerier::State {
 
   double SamplingRate() const noexcept { return static_cast<double>(tape.SamplingRate()); }
   double LongWaveOfBaudRate() const noexcept { return SamplingRate() / kcs1200MeanBaudRate; }
+  // The pulse's time beyond half a short wave.
+  double SecondsAfterAHalfShortWave(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+    return timeQuerier.DurationOfPulse(pulse) - 0.5 * shortSpan / SamplingRate();
+  }
 };
 
 WaveQuerier::WaveQuerier(TapeInformation_ns::TapeInformation const& tape)
@@ -81,6 +87,15 @@ bool WaveQuerier::IsWaveLong(long long wavelength) const noexcept {
 bool WaveQuerier::IsTimeDurationAZX81Gap(TapeInformation_ns::WaveIterRange const& waves) const noexcept {
   double const seconds = state->timeQuerier.Duration({waves.first.QueryAdaptee(), waves.second.QueryAdaptee()});
   return IsWithinMediumOrLongTolerance(seconds, Tolerances::ZX81GapSeconds);
+}
+
+bool WaveQuerier::IsPulseAZX81HalfWaveAndGap(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+  return IsWithinMediumOrLongTolerance(state->SecondsAfterAHalfShortWave(pulse), Tolerances::ZX81GapSeconds);
+}
+
+bool WaveQuerier::IsPulseAZX81HalfWaveAndAtLeastAGap(TapeInformation_ns::PulseConstIter pulse) const noexcept {
+  double const shortestGap = Tolerances::ZX81GapSeconds - MediumOrLongTolerance(Tolerances::ZX81GapSeconds);
+  return state->SecondsAfterAHalfShortWave(pulse) >= shortestGap;
 }
 
 }  // namespace PulsesAnalysis_ns

@@ -34,6 +34,11 @@ class WaveQuerier {
 
   // Whether the waves last 1.3 ms within 1/6.5: the silence after a ZX81 bit.
   bool IsTimeDurationAZX81Gap(TapeInformation_ns::WaveIterRange const& waves) const noexcept;
+  // Whether the pulse lasts half a short wave and then such a gap (or, for
+  // AtLeast, a gap or longer): a ZX81 bit's last half-wave in a two-level
+  // recording, where the silence after a bit stays at that half-wave's level.
+  bool IsPulseAZX81HalfWaveAndGap(TapeInformation_ns::PulseConstIter pulse) const noexcept;
+  bool IsPulseAZX81HalfWaveAndAtLeastAGap(TapeInformation_ns::PulseConstIter pulse) const noexcept;
 
  private:
   struct State;

@@ -1,6 +1,6 @@
 // Single wave encoding: every data bit is one wave, short for 0 and long
-// for 1. The Spectrum, Amstrad and Sam Coupe send bit 7 first; the Dragon,
-// Enterprise and Jupiter Ace bit 0 first.
+// for 1. The Spectrum, Amstrad, Sam Coupe and Jupiter Ace send bit 7 first;
+// the Dragon and Enterprise bit 0 first.
 #pragma once
 
 #include <memory>

@@ -26,6 +26,10 @@ class WaveCursor {
   TapeInformation_ns::PulseConstIter PulsePosition() const noexcept { return position.QueryAdaptee(); }
 
   std::int64_t Wave(long long offset = 0) const noexcept { return position[offset]; }
+  // The first pulse of the wave offset waves on (offset < Remaining()).
+  TapeInformation_ns::PulseConstIter PulseOfWave(long long offset) const noexcept {
+    return PulsePosition() + 2 * offset;
+  }
   // Whether each of the next count waves passes the test (count <= Remaining()).
   template <class Test>
   bool NextWavesAre(long long count, Test test) const {
@@ -38,7 +42,7 @@ class WaveCursor {
   TapeInformation_ns::PulseConstIter pulsesEnd;
 };
 
-// Runs of whole waves, sent to the host from the range's first point.
+// Runs of whole waves (or of single pulses), sent to the host from the range's first point.
 class DecodedRuns {
  public:
   DecodedRuns(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
@@ -46,7 +50,8 @@ class DecodedRuns {
       : host(&host), firstPoint(TapeInformation_ns::MakeIndexFromIter(tape, range.first)) {}
 
   void Reserve(unsigned long long runs) { container.Reserve(runs); }
-  void Add(int colour, long long waves) { container.PushBack({colour, 2 * waves}); }
+  void Add(int colour, long long waves) { AddPulses(colour, 2 * waves); }
+  void AddPulses(int colour, long long pulses) { container.PushBack({colour, pulses}); }
   void Send() {
     container.SendToGUIStartingAtAPoint(*host, firstPoint);
     container.Clear();

@@ -1,5 +1,8 @@
 #include "specific_computers/zx81_cassette.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "colour_basics/pulse_colours.h"
 #include "pulses_analysis/wave_querier.h"
 #include "specific_computers/decoder_messages.h"
@@ -18,6 +21,15 @@ constexpr long long WavesOf1Bit = 9;
 
 }  // namespace
 
+// How a bit lies on the tape. A recording that keeps the burst's level
+// through the silence (a CSW, a square-wave WAV) joins the silence to the
+// burst's last half-wave: the bit's last wave holds its gap.
+enum class BitForm : std::uint8_t {
+  BurstThenGap,   // the gap follows as waves of its own
+  TwoLevel,       // the last pulse holds a half-wave and the gap
+  CutByRangeEnd,  // two-level, the range ending before the last wave
+};
+
 struct ZX81Cassette::State {
   TapeInformation_ns::TapeInformation const& tape;
   TapeInformation_ns::PulseIterRange range;
@@ -26,6 +38,7 @@ struct ZX81Cassette::State {
   Private_ns::DecodedRuns runs;
   DecodedBytes bytes{BitOrder::Bit7First};
   BitColour colour = Bit7Colour;
+  bool twoLevelBitRead = false;
 
   State(TapeInformation_ns::TapeInformation const& tape, HostInterface_ns::HostInterface& host,
         TapeInformation_ns::PulseIterRange const& range)
@@ -35,13 +48,23 @@ struct ZX81Cassette::State {
     return cursor.NextWavesAre(waves, [this](std::int64_t w) { return waveQuerier.IsWaveShort(w); });
   }
   bool AreAGap(long long waves) const { return waveQuerier.IsTimeDurationAZX81Gap(cursor.NextWaves(waves)); }
+  // A short half-wave, then a pulse of a half-wave and the gap; the range's
+  // last wave may hold a longer silence, the one after the file.
+  bool IsHalfWaveAndGap(long long wave) const {
+    TapeInformation_ns::PulseConstIter const pulse = cursor.PulseOfWave(wave);
+    if (!waveQuerier.IsWaveShort(2 * *pulse)) return false;
+    if (wave + 1 == cursor.Remaining()) return waveQuerier.IsPulseAZX81HalfWaveAndAtLeastAGap(pulse + 1);
+    return waveQuerier.IsPulseAZX81HalfWaveAndGap(pulse + 1);
+  }
   void Take(Colour taken, long long waves) {
     runs.Add(taken, waves);
     cursor.Advance(waves);
   }
 
   void Decode();
-  bool Bit();
+  std::optional<BitForm> FormOfBit(long long waves) const;
+  std::optional<BitForm> Bit();
+  void TakeBit(long long waves, BitForm form);
   bool Gap();
 };
 
@@ -49,23 +72,48 @@ void ZX81Cassette::State::Decode() {
   TapeInformation_ns::CheckRangeIsAnEvenQuantityAndNotZero(range);
   waveQuerier.SetMeanShortAndLongWaveSpans(tape.SamplingRate() / ShortWavesPerSecond, 0.0);
   while (!cursor.AtEnd()) {
-    if (!(Bit() && Gap())) cursor.MoveToEnd();
+    std::optional<BitForm> const form = Bit();
+    bool const goOn = form && (*form == BitForm::TwoLevel || (*form == BitForm::BurstThenGap && Gap()));
+    if (!goOn) cursor.MoveToEnd();
   }
+}
+
+// A bit cut by the range's end is only taken after two-level bits: a range
+// drawn before the silence of such a recording (an even range cannot end
+// inside the last wave) keeps its last bit.
+std::optional<BitForm> ZX81Cassette::State::FormOfBit(long long waves) const {
+  long long const remaining = cursor.Remaining();
+  if (remaining >= waves && AreShort(waves)) return BitForm::BurstThenGap;
+  if (remaining >= waves && AreShort(waves - 1) && IsHalfWaveAndGap(waves - 1)) return BitForm::TwoLevel;
+  if (twoLevelBitRead && remaining == waves - 1 && AreShort(waves - 1)) return BitForm::CutByRangeEnd;
+  return std::nullopt;
+}
+
+// Nothing when the range ends first.
+std::optional<BitForm> ZX81Cassette::State::Bit() {
+  for (long long const waves : {WavesOf1Bit, WavesOf0Bit}) {
+    if (std::optional<BitForm> const form = FormOfBit(waves)) {
+      TakeBit(waves, *form);
+      return form;
+    }
+  }
+  if (cursor.Remaining() >= WavesOf0Bit) Private_ns::DataBitUnreadableNR();
+  return std::nullopt;
 }
 
 // The colour is not restarted at byte boundaries: it follows the bits of
 // the whole range.
-bool ZX81Cassette::State::Bit() {
-  if (cursor.Remaining() < WavesOf0Bit) return false;
-  long long waves = WavesOf1Bit;
-  if (cursor.Remaining() < WavesOf1Bit || !AreShort(WavesOf1Bit)) {
-    if (!AreShort(WavesOf0Bit)) Private_ns::DataBitUnreadableNR();
-    waves = WavesOf0Bit;
-  }
+void ZX81Cassette::State::TakeBit(long long waves, BitForm form) {
   bytes.AddBit(waves == WavesOf1Bit);
-  Take(colour, waves);
+  if (form == BitForm::TwoLevel) {
+    runs.AddPulses(colour, 2 * waves - 1);
+    runs.AddPulses(GapColour, 1);
+    cursor.Advance(waves);
+    twoLevelBitRead = true;
+  } else {
+    Take(colour, form == BitForm::CutByRangeEnd ? waves - 1 : waves);
+  }
   colour = NextColour7To0(colour);
-  return true;
 }
 
 // One wave, or two together, lasting 1.3 ms within 1/6.5.

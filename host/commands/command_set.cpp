@@ -36,10 +36,11 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
   table.Set(Calculate3WaveMeans, Make<Calculate3WaveMeansCommand>(w, e.MeanValuesFinderFindMeanTernaryWavelengths));
   table.Set(ColourRowOfPulses,
             Make<ColourPulsesCommand>(w, e.PulseColourSetterColourPulsesRowOfPulses, "a sequence of pulses"));
-  table.Set(ColourSpectrum, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesSpectrum,
-                                                                  "ZX Spectrum / Amstrad / Sam Coupé (bit 7 first)"));
+  table.Set(ColourSpectrum,
+            Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesSpectrum,
+                                                  "ZX Spectrum / Amstrad / Sam Coupé / Jupiter Ace (bit 7 first)"));
   table.Set(ColourEnterprise, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesEnterprise,
-                                                                    "Dragon / Enterprise / Jupiter Ace (bit 0 first)"));
+                                                                    "Dragon / Enterprise (bit 0 first)"));
   table.Set(ColourZX81, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesZX81, "ZX81"));
   table.Set(ColourCommodore64, Make<ColourPulsesForAComputerCommand>(w, e.PulseColourSetterCouplePulsesCommodore64,
                                                                      "Commodore VIC-20/64"));

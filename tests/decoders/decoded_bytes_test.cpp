@@ -46,6 +46,9 @@ Reader Commodore(Computer computer) {
     return CommodoreCassette(tape, host, range, computer).Bytes();
   };
 }
+DecodedBytes ZX81(TapeInformation const& tape, FakeHost_ns::FakeHost& host, PulseIterRange const& range) {
+  return ZX81Cassette(tape, host, range).Bytes();
+}
 auto KCS(KCSFormat format) {
   return [format](Bytes const& data) { return EncodeKCSBytes(data, 44100, format); };
 }
@@ -55,10 +58,14 @@ Family const Families[] = {
      SingleWave(SpecificComputers_ns::BitOrder::Bit7First)},
     {"Enterprise", [](Bytes const& data) { return EncodeLeastSignificantFirstBlock(data, 44100); },
      SingleWave(SpecificComputers_ns::BitOrder::Bit0First)},
-    {"ZX81", [](Bytes const& data) { return EncodeZX81Bytes(data, 44100); },
-     [](TapeInformation const& tape, FakeHost_ns::FakeHost& host, PulseIterRange const& range) {
-       return ZX81Cassette(tape, host, range).Bytes();
-     }},
+    {"ZX81", [](Bytes const& data) { return EncodeZX81Bytes(data, 44100); }, ZX81},
+    {"ZX81TwoLevel",
+     [](Bytes const& data) {
+       ZX81Options twoLevel;
+       twoLevel.twoLevel = true;
+       return EncodeZX81Bytes(data, 44100, twoLevel);
+     },
+     ZX81},
     {"Commodore64", [](Bytes const& data) { return EncodeCommodoreFile(data, CommodoreMachine::Commodore64, 44100); },
      Commodore(Computer::Commodore64)},
     {"CommodorePlus4",

@@ -144,4 +144,20 @@ Bytes ReadZX81Bytes(Decoded const& decoded) {
   return assembler.Result();
 }
 
+// The two-level form: 17 pulses are a 1, 7 a 0, each followed by its gap
+// pulse; the range's last bit may end a wave short (16 or 6 pulses).
+Bytes ReadZX81TwoLevelBytes(Decoded const& decoded) {
+  ByteAssembler assembler;
+  auto const& runs = decoded.runs;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    bool const last = i + 1 == runs.size();
+    bool const gapFollows = !last && runs[i + 1].colour == 0x00FFFF && runs[i + 1].quantity == 1;
+    std::int64_t const pulses = runs[i].quantity + (last ? 1 : 0);
+    bool const whole = (pulses == 17 || pulses == 7) && (gapFollows || last);
+    assembler.Bit(whole ? runs[i].colour : -1, pulses == 17);
+    if (gapFollows) ++i;
+  }
+  return assembler.Result();
+}
+
 }  // namespace DecoderTests_ns

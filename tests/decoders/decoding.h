@@ -45,5 +45,6 @@ Bytes ReadSingleWaveBytes(Decoded const& decoded, Pulses const& pulses);
 Bytes ReadKCSBytes(Decoded const& decoded, Pulses const& pulses, int wavesPer0Bit);
 Bytes ReadCommodoreBytes(Decoded const& decoded, Pulses const& pulses);
 Bytes ReadZX81Bytes(Decoded const& decoded);
+Bytes ReadZX81TwoLevelBytes(Decoded const& decoded);
 
 }  // namespace DecoderTests_ns

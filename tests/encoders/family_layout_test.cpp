@@ -98,4 +98,19 @@ TEST(ZX81Encoder, BurstsOfFourOrNineWavesEachFollowedByAGap) {
               9 * 0.0003 * 44100.0, 1.0);
 }
 
+// Two levels: the gap and the pause lengthen each bit's last pulse.
+TEST(ZX81Encoder, TwoLevelBitsEndWithAPulseHoldingTheGap) {
+  ZX81Options twoLevel;
+  twoLevel.twoLevel = true;
+  twoLevel.pauseMilliseconds = 100.0;
+  EncodedTape const tape = EncodeZX81Bytes({0x80}, 44100.0, twoLevel);
+  EXPECT_EQ(tape.data.size(), 2 * (9 + 7 * 4));
+  EXPECT_EQ(tape.pause.size(), 0);
+  EXPECT_NEAR(double(tape.pulses[16]), 0.00015 * 44100.0, 1.0);
+  EXPECT_NEAR(double(tape.pulses[17]), 0.00145 * 44100.0, 1.0);
+  EXPECT_NEAR(double(tape.pulses.back()), 0.10145 * 44100.0, 1.0);
+  EXPECT_NEAR(double(std::accumulate(tape.pulses.begin(), tape.pulses.begin() + 16, std::int64_t{0})),
+              8 * 0.0003 * 44100.0, 1.0);
+}
+
 }  // namespace

@@ -238,10 +238,12 @@ class DialogsTest : public QObject {
     PageTabs(*window)->setCurrentWidget(&window->ColourCoder());
     SelectRange(spectrum.data.start, spectrum.data.end - 1);
     Click(Button(window->ColourCoder(), "twoWaveData7To0CoupleButton"));
-    QCOMPARE(Status(), QStringLiteral("Decoded pulses %1 to %2 as ZX Spectrum / Amstrad / Sam Coupé (bit 7 first): 5 "
-                                      "bytes (counted by their data bit colours)")
-                           .arg(spectrum.data.start)
-                           .arg(spectrum.data.end - 1));
+    QCOMPARE(
+        Status(),
+        QStringLiteral("Decoded pulses %1 to %2 as ZX Spectrum / Amstrad / Sam Coupé / Jupiter Ace (bit 7 first): 5 "
+                       "bytes (counted by their data bit colours)")
+            .arg(spectrum.data.start)
+            .arg(spectrum.data.end - 1));
     // Three bytes and half of the fourth: only whole bytes count.
     SelectRange(spectrum.data.start, spectrum.data.start + 3 * 16 + 8 - 1);
     Click(Button(window->ColourCoder(), "twoWaveData7To0CoupleButton"));

@@ -58,8 +58,8 @@ struct SpectrumBlockOptions {
 // two equal pulses (bit 7 first), then the pause.
 EncodedTape EncodeSpectrumBlock(Bytes const& data, double samplingRate, SpectrumBlockOptions options = {});
 
-// The same signal with each byte sent bit 0 first (Dragon, Enterprise,
-// Jupiter Ace order).
+// The same signal with each byte sent bit 0 first (Dragon and Enterprise
+// order).
 EncodedTape EncodeLeastSignificantFirstBlock(Bytes const& data, double samplingRate, SpectrumBlockOptions options = {});
 
 // ------------------------------------------------------------------
@@ -142,11 +142,16 @@ EncodedTAP EncodeCommodoreTAP(Bytes const& data, CommodoreMachine machine, Commo
 // ZX81: every bit, most significant first, is a burst of 4 (0) or 9 (1)
 // waves of 300 microseconds followed by a 1.3 ms gap.
 
+// twoLevel: as a recording of two levels (a CSW, a square-wave WAV) holds
+// the signal, each gap (and the pause after the last bit) stays at the
+// level of the burst's last half-wave and lengthens that pulse; gapWaves is
+// then unused and the pause lies in the data's last pulse.
 struct ZX81Options {
   int gapWaves = 1;  // the gap as one wave or as two
   double gapMilliseconds = 1.3;
   double pauseMilliseconds = 0.0;  // one pulse of silence after the data
   Jitter jitter{};
+  bool twoLevel = false;
 };
 
 EncodedTape EncodeZX81Bytes(Bytes const& data, double samplingRate, ZX81Options options = {});

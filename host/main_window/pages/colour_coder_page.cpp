@@ -42,10 +42,9 @@ constexpr CommandButton KCSButtons[] = {
 
 constexpr CommandButton SingleWaveButtons[] = {
     {"twoWaveData0To7CoupleButton",
-     "Colour pulses in range with little endian order - bit 0 to bit 7.  (Dragon / Enterprise / Jupiter Ace)",
-     ColourEnterprise},
+     "Colour pulses in range with little endian order - bit 0 to bit 7.  (Dragon / Enterprise)", ColourEnterprise},
     {"twoWaveData7To0CoupleButton",
-     "Colour pulses in range with big endian order - bit 7 to bit 0.  (Spectrum / Amstrad / Sam Coupé)",
+     "Colour pulses in range with big endian order - bit 7 to bit 0.  (Spectrum / Amstrad / Sam Coupé / Jupiter Ace)",
      ColourSpectrum},
 };
 
