@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "peak_memory.h"
 #include "run_program.h"
 
 namespace {
@@ -180,6 +181,10 @@ int main(int argc, char** argv) {
   }
   // A short recording, to show that the peak does not grow with the length.
   std::printf("csw's peak on %.0f minute(s): %ld KiB\n", shortMinutes, Converted(CSW_PROGRAM, shortWav).peakKiB);
+  // The spawned child starts in this process's memory, and the kernel keeps
+  // that peak across the exec: a child's peak equal to this one only says
+  // that the child stayed below it.
+  std::printf("(a child's peak includes this benchmark's own %ld KiB at the spawn)\n", Bench_ns::StatusKiB("VmHWM:"));
   for (std::string const& path : {wav, shortWav}) {
     std::filesystem::remove(path);
     std::filesystem::remove(path.substr(0, path.size() - 4) + ".csw");
