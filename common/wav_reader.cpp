@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -106,7 +107,12 @@ float DecodeSample(unsigned char const* bytes) {
   if constexpr (encoding == SampleEncoding::UnsignedByte) {
     return (static_cast<float>(bytes[0]) - 128.0f) * (1.0f / 128.0f);
   } else if constexpr (encoding == SampleEncoding::Signed16) {
-    return static_cast<float>(static_cast<std::int16_t>(U16(bytes))) * (1.0f / 32768.0f);
+    // A plain load on a little-endian processor, which the compiler
+    // vectorises; assembled from bytes elsewhere.
+    std::int16_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) std::memcpy(&value, bytes, sizeof value);
+    else value = static_cast<std::int16_t>(U16(bytes));
+    return static_cast<float>(value) * (1.0f / 32768.0f);
   } else if constexpr (encoding == SampleEncoding::Signed24) {
     auto const raw = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) << 8 |
                                                static_cast<std::uint32_t>(bytes[1]) << 16 |

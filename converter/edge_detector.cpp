@@ -2,6 +2,34 @@
 
 namespace Converter_ns {
 
+namespace Private_ns {
+
+// The index of the first of the highest values (of at least one): the
+// highest in independent lanes that the compiler runs side by side, then
+// the first that reaches it. A plain search that keeps the index would
+// chain a compare and a move into every step, and hiss on a flat top
+// makes its branch unpredictable.
+std::size_t FirstHighest(std::span<double const> values) {
+  // Four plain locals: in an array the compiler keeps the lanes in memory.
+  double lane0 = values[0], lane1 = lane0, lane2 = lane0, lane3 = lane0;
+  std::size_t i = 0;
+  for (; i + 4 <= values.size(); i += 4) {
+    lane0 = std::max(lane0, values[i]);
+    lane1 = std::max(lane1, values[i + 1]);
+    lane2 = std::max(lane2, values[i + 2]);
+    lane3 = std::max(lane3, values[i + 3]);
+  }
+  for (; i < values.size(); ++i) lane0 = std::max(lane0, values[i]);
+  double const peak = std::max(std::max(lane0, lane1), std::max(lane2, lane3));
+  std::size_t first = 0;
+  while (values[first] != peak) ++first;
+  return first;
+}
+
+}  // namespace Private_ns
+
+using namespace Private_ns;
+
 EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
     : tuning(options.tuning),
       windowHalfWidth(std::clamp(options.windowHalfWidth, 1, widestHalfWidth)),
@@ -57,8 +85,11 @@ void EdgeDetector::Place(std::int64_t end) {
     slopes[static_cast<std::size_t>(k)] = pendingDirection * (sample - before);
     before = sample;
   }
-  for (int k = 0; k < count; ++k)
-    if (slopes[static_cast<std::size_t>(k)] > slopes[static_cast<std::size_t>(steepest)]) steepest = k;
+  // The slope at the crossing wins a tie, then the earliest.
+  if (count > 0) {
+    std::size_t const highest = FirstHighest(std::span<double const>(slopes.data(), static_cast<std::size_t>(count)));
+    if (slopes[static_cast<std::size_t>(steepest)] < slopes[highest]) steepest = static_cast<int>(highest);
+  }
 
   double time = static_cast<double>(first + steepest);
   if (steepest > 0 && steepest + 1 < count) {
@@ -87,9 +118,7 @@ std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
 }
 
 HalfWave EdgeDetector::Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const {
-  std::int64_t peak = start;
-  for (std::int64_t at = start + 1; at < end; ++at)
-    if (polarity * Sample(at) > polarity * Sample(peak)) peak = at;
+  std::int64_t const peak = PeakOf(start, end, polarity);
   return {steepestEdge, std::max(SpikeMiddle(peak, end, polarity) - delay, 0.0),
           ShapeOf(peak, end, polarity, lengthBefore)};
 }
@@ -107,6 +136,19 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   if (wasMeasured) wave = early;
   else if (length <= static_cast<std::int64_t>(ringSize) - 2) wave = Measured(start, end, polarity, lengthBefore);
   halfWaves.push_back(wave);
+}
+
+std::int64_t EdgeDetector::PeakOf(std::int64_t start, std::int64_t end, int polarity) const {
+  if (end <= start) return start;
+  // Unwrapped from the ring in at most two straight runs, which the compiler vectorises.
+  auto const count = static_cast<std::size_t>(end - start);
+  std::array<double, ringSize> values;
+  auto const from = static_cast<std::size_t>(start) & ringMask;
+  std::size_t const firstRun = std::min(count, ringSize - from);
+  auto const sign = static_cast<double>(polarity);
+  for (std::size_t i = 0; i < firstRun; ++i) values[i] = sign * recent[from + i];
+  for (std::size_t i = firstRun; i < count; ++i) values[i] = sign * recent[i - firstRun];
+  return start + static_cast<std::int64_t>(FirstHighest(std::span<double const>(values.data(), count)));
 }
 
 double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const {

@@ -203,6 +203,8 @@ class EdgeDetector {
   HalfWave Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
   // Reports the half-wave of `polarity` that ends before `end`.
   void EndHalfWave(std::int64_t end, int polarity);
+  // The first sample of the highest `polarity` * sample from `start` to before `end`.
+  std::int64_t PeakOf(std::int64_t start, std::int64_t end, int polarity) const;
   double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
   HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
   double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }

@@ -1,8 +1,12 @@
 #include "phase_shift_chooser.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Converter_ns {
+
+PhaseShiftChooser::PhaseShiftChooser(PhaseShiftChooserOptions const& options)
+    : options(options), around(std::bit_ceil(2 * options.reach + 1)), aroundMask(around.size() - 1) {}
 
 void PhaseShiftChooser::Count(HalfWave const& wave, int change) {
   if (wave.shape == HalfWave::Shape::Spike) spikes += change;
@@ -14,18 +18,20 @@ void PhaseShiftChooser::Receive(std::span<HalfWave const> in, std::vector<double
 }
 
 void PhaseShiftChooser::Add(HalfWave const& wave, std::vector<double>& edges) {
-  around.push_back(wave);
+  around[(oldest + held) & aroundMask] = wave;
+  ++held;
   Count(wave, 1);
-  while (around.size() - undecided > options.reach) edges.push_back(Decide());
+  while (held - undecided > options.reach) edges.push_back(Decide());
   while (undecided > options.reach) {
-    Count(around.front(), -1);
-    around.pop_front();
+    Count(Around(0), -1);
+    ++oldest;
+    --held;
     --undecided;
   }
 }
 
 void PhaseShiftChooser::Finish(std::vector<double>& edges) {
-  while (undecided < around.size()) edges.push_back(Decide());
+  while (undecided < held) edges.push_back(Decide());
 }
 
 bool PhaseShiftChooser::ShiftedAround() const {
@@ -48,7 +54,7 @@ bool PhaseShiftChooser::ChangesAt(HalfWave const& wave, bool shiftedAround) {
 }
 
 double PhaseShiftChooser::Decide() {
-  HalfWave const& wave = around[undecided++];
+  HalfWave const& wave = Around(undecided++);
   bool const shiftedAround = ShiftedAround();
   bool const changes = ChangesAt(wave, shiftedAround);
   if (!chosen || changes) shifted = shiftedAround;

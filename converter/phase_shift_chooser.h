@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <span>
 #include <vector>
 
@@ -34,7 +33,7 @@ struct PhaseShiftChooserOptions {
 
 class PhaseShiftChooser {
  public:
-  explicit PhaseShiftChooser(PhaseShiftChooserOptions const& options = {}) : options(options) {}
+  explicit PhaseShiftChooser(PhaseShiftChooserOptions const& options = {});
 
   // Appends the times of the edges that the half-waves so far decide, oldest first.
   void Receive(std::span<HalfWave const> in, std::vector<double>& edges);
@@ -51,8 +50,15 @@ class PhaseShiftChooser {
   bool ChangesAt(HalfWave const& wave, bool shiftedAround);
 
   PhaseShiftChooserOptions options;
-  std::deque<HalfWave> around;  // the undecided half-waves and up to `reach` decided ones before them
-  std::size_t undecided = 0;    // index in `around` of the oldest undecided one
+  // The undecided half-waves and up to `reach` decided ones before them, in
+  // a ring that holds the most there can be: no allocation or bookkeeping
+  // per half-wave.
+  std::vector<HalfWave> around;
+  std::size_t aroundMask;
+  std::size_t oldest = 0;     // where the oldest held one is, before the mask
+  std::size_t held = 0;       // how many are held
+  std::size_t undecided = 0;  // the oldest undecided one, counted from the oldest held
+  HalfWave const& Around(std::size_t index) const { return around[(oldest + index) & aroundMask]; }
   int spikes = 0;
   int flats = 0;
   double lastEdge = -1.0;

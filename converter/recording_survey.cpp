@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace Converter_ns {
 
@@ -23,6 +24,27 @@ constexpr double highestCorner = 12000.0;
 constexpr double highestCornerShare = 0.45;  // of the sampling rate
 constexpr double cornerWithoutTape = 4000.0;
 
+// The least and the greatest sample, in independent lanes that the
+// compiler runs several at a time (one running minimum would chain every
+// sample to the one before). Exact in any order.
+std::pair<float, float> LowestAndHighest(std::span<float const> part) {
+  constexpr std::size_t lanes = 8;
+  std::array<float, lanes> lowest, highest;
+  lowest.fill(part.front());
+  highest.fill(part.front());
+  std::size_t i = 0;
+  for (; i + lanes <= part.size(); i += lanes)
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+      lowest[lane] = std::min(lowest[lane], part[i + lane]);
+      highest[lane] = std::max(highest[lane], part[i + lane]);
+    }
+  for (; i < part.size(); ++i) {
+    lowest[0] = std::min(lowest[0], part[i]);
+    highest[0] = std::max(highest[0], part[i]);
+  }
+  return {*std::min_element(lowest.begin(), lowest.end()), *std::max_element(highest.begin(), highest.end())};
+}
+
 }  // namespace Private_ns
 
 using namespace Private_ns;
@@ -40,12 +62,7 @@ void RecordingSurvey::Receive(std::span<float const> samples) {
   while (!samples.empty()) {
     std::size_t const count = std::min(samples.size(), static_cast<std::size_t>(windowSamples - inWindow));
     std::span<float const> const part = samples.first(count);
-    // Plain minimum and maximum, which the compiler can do several samples at a time.
-    float lowest = part.front(), highest = part.front();
-    for (float const sample : part) {
-      lowest = std::min(lowest, sample);
-      highest = std::max(highest, sample);
-    }
+    auto const [lowest, highest] = LowestAndHighest(part);
     windowLowest = std::min(windowLowest, static_cast<double>(lowest));
     windowHighest = std::max(windowHighest, static_cast<double>(highest));
     if (Measured(windows)) MeasureHalfWaves(part);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +59,12 @@ ProgramRun RunProgram(std::string const& program, std::vector<std::string> const
   ProgramRun run;
   if (spawned == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      run.peakMemoryKiB = usage.ru_maxrss;
+      run.processorSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   run.standardOutput = ReadWhole(outPath);

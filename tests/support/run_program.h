@@ -7,7 +7,9 @@
 namespace TestSupport_ns {
 
 struct ProgramRun {
-  int exitCode = -1;  // -1 when it did not exit normally
+  int exitCode = -1;            // -1 when it did not exit normally
+  long peakMemoryKiB = -1;      // the program's peak resident size
+  double processorSeconds = 0;  // user and system time
   std::string standardOutput;
   std::string standardError;
 };
