@@ -219,7 +219,7 @@ TEST_F(FoundBlocks, ReadsBit0FirstDataBit7FirstWithTheChecksumHolding) {
   Bytes reversed = block;
   for (std::uint8_t& byte : reversed) {
     unsigned mirrored = 0;
-    for (int bit = 0; bit < 8; ++bit) mirrored |= ((byte >> bit) & 1u) << (7 - bit);
+    for (unsigned bit = 0; bit < 8; ++bit) mirrored |= ((static_cast<unsigned>(byte) >> bit) & 1u) << (7u - bit);
     byte = static_cast<std::uint8_t>(mirrored);
   }
   WholeTape tape;
