@@ -1,10 +1,11 @@
 // The block finder over arbitrary pulses: the input's pulses are opened as
 // a CSW file, then the blocks of the whole tape are found, coloured and
 // written to a TZX file, and those of a sub-range the input chooses are
-// found and coloured. The blocks must cover the searched range in order,
-// each part inside its block, their records must agree with themselves, a
-// colour must land on the tape, and a TZX file written and closed must
-// reopen.
+// found and coloured. A search must not fail (any signal is some blocks, if
+// only pulses and gaps); its blocks must cover the searched range in order,
+// each part inside its block, and their records must agree with
+// themselves; a colour must land on the tape; a TZX file written and closed
+// must reopen.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
