@@ -10,6 +10,7 @@
 
 #include "family_encoders.h"
 #include "support/fixed_tape.h"
+#include "support/pulse_input.h"
 #include "tape_generator.h"
 #include "test_signals.h"
 #include "wav_writer.h"
@@ -138,6 +139,45 @@ std::vector<Seed> WavSeeds(Bytes const& prefix) {
   return seeds;
 }
 
+// Whole tapes of each family, short: a few bytes behind a tone just long
+// enough to be a carrier tone (256 pulses).
+std::vector<Seed> BlockFinderSeeds() {
+  constexpr double rate = 44100.0;
+  Encoders::SpectrumBlockOptions spectrum;
+  spectrum.pilotPulses = 300;
+  spectrum.pauseMilliseconds = 500.0;
+  Encoders::KCSOptions kcs;
+  kcs.leaderWaves = 150;
+  kcs.trailerWaves = 20;
+  Encoders::CommodoreOptions commodore;
+  commodore.leaderWaves = 150;
+  commodore.trailerWaves = 20;
+  Encoders::ZX81Options zx81;
+  zx81.pauseMilliseconds = 500.0;
+  Bytes const bytes{0xFF, 0x41, 0x42, 0xFC};  // with its Spectrum checksum
+  std::vector<std::pair<std::string, TapeGenerator_ns::Pulses>> const tapes{
+      {"spectrum", Encoders::EncodeSpectrumBlock(bytes, rate, spectrum).pulses},
+      {"bit0-first", Encoders::EncodeLeastSignificantFirstBlock(bytes, rate, spectrum).pulses},
+      {"bbc", Encoders::EncodeKCSBytes(bytes, rate, Encoders::BBC1200Format, kcs).pulses},
+      {"atom300", Encoders::EncodeKCSBytes(bytes, rate, Encoders::Atom300Format, kcs).pulses},
+      {"msx", Encoders::EncodeKCSBytes(bytes, rate, Encoders::MSXFormat, kcs).pulses},
+      {"c64", Encoders::EncodeCommodoreFile(bytes, Encoders::CommodoreMachine::Commodore64, rate, commodore).pulses},
+      {"c16", Encoders::EncodeCommodoreFile(bytes, Encoders::CommodoreMachine::Commodore16, rate, commodore).pulses},
+      {"zx81", Encoders::EncodeZX81Bytes({0x80, 0x26}, rate, zx81).pulses},
+  };
+  std::vector<Seed> seeds;
+  FuzzSupport_ns::PulseInput mixed{static_cast<std::uint32_t>(rate), 0x4000, 0xC000, {}};
+  for (auto const& [name, pulses] : tapes) {
+    seeds.push_back({name, FuzzSupport_ns::MakePulseInput({static_cast<std::uint32_t>(rate), 0, 0xFFFF, pulses})});
+    mixed.pulses.insert(mixed.pulses.end(), pulses.begin(), pulses.end());
+  }
+  seeds.push_back({"mixed-half", FuzzSupport_ns::MakePulseInput(mixed)});
+  seeds.push_back(
+      {"spectrum-1mhz", FuzzSupport_ns::MakePulseInput(
+                            {1000000, 0, 0xFFFF, Encoders::EncodeSpectrumBlock(bytes, 1e6, spectrum).pulses})});
+  return seeds;
+}
+
 void WriteSeeds(std::filesystem::path const& folder, std::vector<Seed> const& seeds) {
   std::filesystem::create_directories(folder);
   for (Seed const& seed : seeds) TapeGenerator_ns::WriteFile((folder / seed.name).string(), seed.bytes);
@@ -160,5 +200,6 @@ int main(int argc, char** argv) {
   auto converterSeeds = WavSeeds({0x58, 0x02, 0xA0, 0x0F});
   for (auto seed : WavSeeds({0x00, 0x00, 0x30, 0x75})) converterSeeds.push_back({seed.name + "-wide", seed.bytes});
   WriteSeeds(root / "converter_wav_fuzzer", converterSeeds);
+  WriteSeeds(root / "block_finder_fuzzer", BlockFinderSeeds());
   return 0;
 }

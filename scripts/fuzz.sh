@@ -15,10 +15,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 all_targets=(csw_opening_fuzzer tap_opening_fuzzer colours_file_fuzzer tzx_append_fuzzer engine_wav_fuzzer
-  converter_wav_fuzzer)
+  converter_wav_fuzzer block_finder_fuzzer)
 targets=("${@:-${all_targets[@]}}")
 declare -A dictionaries=([csw_opening_fuzzer]=csw [tap_opening_fuzzer]=tap [colours_file_fuzzer]=colours
-  [tzx_append_fuzzer]=tzx [engine_wav_fuzzer]=wav [converter_wav_fuzzer]=wav)
+  [tzx_append_fuzzer]=tzx [engine_wav_fuzzer]=wav [converter_wav_fuzzer]=wav
+  [block_finder_fuzzer]=pulses)
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPROLUX_FUZZ=ON \

@@ -1,7 +1,7 @@
 #include "block_finder/single_wave_reader.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
 #include "block_finder/format_checks.h"
 #include "block_finder/suspect_pulses.h"
@@ -26,12 +26,14 @@ constexpr long long MinimumDataPulses = 2 * BitsPerByte;
 
 constexpr unsigned char LastHeaderType = 3;  // program, numbers, characters, code
 
-// A decoding, or nothing when a wave is neither short nor long.
+// A decoding, or nothing when the decoder refuses the range: a wave
+// neither short nor long, or one too long for the wave statistics (a pulse
+// just short of a gap and its neighbour), is no single wave data.
 bool TryDecode(SpectrumCassette& decoder, BitOrder order) {
   try {
     decoder.Decode(order);
     return true;
-  } catch (std::runtime_error const&) {
+  } catch (std::exception const&) {
     return false;
   }
 }

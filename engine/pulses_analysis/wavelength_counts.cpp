@@ -49,11 +49,15 @@ void MeanWavelengthData::FindTotalLengthAndQuantityOfWavelengths(WavelengthCount
 
 WavelengthCountsAnalyser::WavelengthCountsAnalyser(TapeInformation_ns::WaveIterRange const& waves,
                                                    WaveQuerier const& querier) {
+  // The histogram reaches the longest wave of the range, not the longest
+  // the querier allows: at a sampling rate of gigahertz that would be
+  // megabytes of zeros for every analysis. Wavelengths past the longest
+  // wave count 0 either way, so no result changes.
   long long const maximum = querier.MaximumWavelengthForAnalysing();
-  if (std::any_of(waves.first, waves.second, [maximum](std::int64_t wave) { return wave > maximum; })) {
-    WavelengthTooBigNR();
-  }
-  counts.assign(static_cast<std::size_t>(maximum) + 1, 0);
+  std::int64_t longest = 0;
+  for (auto wave = waves.first; wave != waves.second; ++wave) longest = std::max<std::int64_t>(longest, *wave);
+  if (longest > maximum) WavelengthTooBigNR();
+  counts.assign(static_cast<std::size_t>(longest) + 1, 0);
   for (auto wave = waves.first; wave != waves.second; ++wave) ++counts[static_cast<std::size_t>(*wave)];
 }
 

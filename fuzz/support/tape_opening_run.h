@@ -1,10 +1,10 @@
 // What the window does with a tape file it is given, for the tape reader
 // targets: open it, ask the time queries, decode the whole tape under one
 // computer family (chosen by the input's size, so that mutations soon try
-// every family, while one input costs one decoding: an analysis at a huge
-// sampling rate fills a histogram of megabytes). Any failure must be a standard exception (a message to
-// the user); a crash or a sanitizer report is a fault. So is an opening that
-// hands the host another number of pulses than the summary announced.
+// every family, while one input costs one decoding, not twelve). Any
+// failure must be a standard exception (a message to the user); a crash or
+// a sanitizer report is a fault. So is an opening that hands the host
+// another number of pulses than the summary announced.
 #pragma once
 
 #include <cstddef>

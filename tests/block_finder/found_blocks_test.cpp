@@ -254,6 +254,23 @@ TEST_F(FoundBlocks, EveryPointOfATapeOfToneSequenceAndSilenceBelongsToOneBlock) 
   EXPECT_EQ(found[2].gap.End, 1008);
 }
 
+// Two pulses each just short of a gap make one wave too long for the wave
+// statistics: the stretch they start is no single wave data, and the
+// search goes on instead of failing.
+TEST_F(FoundBlocks, AWaveTooLongToAnalyseLeavesItsStretchAPulseSequence) {
+  Pulses pulses{100000, 105, 100};  // 2.4 and 2.3 ms: a wave of 205 samples, beyond 118 (375 Hz)
+  for (int bit = 0; bit < 8; ++bit) pulses.insert(pulses.end(), {11, 11, 22, 22});
+  pulses.push_back(100000);
+  Open(pulses);
+  std::string message;
+  std::vector<FoundBlock> const found = Find(0, static_cast<std::int64_t>(pulses.size()), &message);
+  EXPECT_EQ(message, "");
+  ASSERT_GE(found.size(), 2u);
+  EXPECT_EQ(found[1].kind, PulseSequenceBlockKind);
+  EXPECT_EQ(found[1].data.Start, 1);
+  EXPECT_EQ(found.back().gap.End, static_cast<std::int64_t>(pulses.size()));
+}
+
 TEST_F(FoundBlocks, StepsTheProgressBarAtMostAHundredTimes) {
   WholeTape const tape = MixedTape(44100, {});
   Open(tape.pulses);
