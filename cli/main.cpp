@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "engine_library.h"
 #include "file_runner.h"
+#include "platform/dynamic_library.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     std::cout << HelpText();
     return ExitSucceeded;
   }
-  EngineBinding_ns::EngineImports imports(EngineBinding_ns::EngineFileName);
+  EngineBinding_ns::EngineImports imports(HostPlatform_ns::BesideProgram(EngineBinding_ns::EngineFileName));
   EngineBinding_ns::EntryPoints const* engine = BindEngine(imports);
   if (engine == nullptr) return ExitFailed;
   return RunFiles(*engine, invocation, std::cout);
