@@ -90,4 +90,15 @@ inline Bytes CommodoreHeader(std::string name) {
   return block;
 }
 
+// The bytes as lower-case hex, as taprolux-cli's JSON gives them.
+inline std::string Hex(Bytes const& bytes) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t const byte : bytes) {
+    hex += Digits[byte >> 4];
+    hex += Digits[byte & 0xF];
+  }
+  return hex;
+}
+
 }  // namespace FileBlocks_ns

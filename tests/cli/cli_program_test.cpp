@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "family_encoders.h"
+#include "file_blocks.h"
 #include "run_program.h"
 #include "tape_generator.h"
 #include "test_signals.h"
@@ -18,20 +19,14 @@
 namespace {
 
 using FamilyEncoders_ns::Bytes;
+using FileBlocks_ns::Hex;
+using FileBlocks_ns::WithChecksum;
 using TapeGenerator_ns::TemporaryDirectory;
 using TestSupport_ns::ProgramRun;
 
 constexpr double SamplingRate = 44100;
 
 ProgramRun Cli(std::vector<std::string> const& arguments) { return TestSupport_ns::RunProgram(CLI_PROGRAM, arguments); }
-
-Bytes WithChecksum(std::uint8_t flag, Bytes data) {
-  data.insert(data.begin(), flag);
-  std::uint8_t sum = 0;
-  for (std::uint8_t const byte : data) sum ^= byte;
-  data.push_back(sum);
-  return data;
-}
 
 // A Spectrum header named "cli test" and its data block.
 std::vector<Bytes> SpectrumBlocks() {
@@ -52,16 +47,6 @@ FamilyEncoders_ns::Pulses TapePulses(std::vector<Bytes> const& blocks) {
 
 std::string WriteTape(TemporaryDirectory const& folder, std::string const& name, std::vector<Bytes> const& blocks) {
   return TapeGenerator_ns::WriteTapeFile(folder, name, TapeGenerator_ns::MakeCSW(TapePulses(blocks)));
-}
-
-std::string Hex(Bytes const& bytes) {
-  std::string hex;
-  char digits[3];
-  for (std::uint8_t const byte : bytes) {
-    std::snprintf(digits, sizeof digits, "%02x", byte);
-    hex += digits;
-  }
-  return hex;
 }
 
 int Count(std::string const& text, std::string const& part) {

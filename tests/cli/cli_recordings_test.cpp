@@ -5,11 +5,11 @@
 // tzxlist and tapeconv with every data block equal to the original.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "file_blocks.h"
 #include "run_program.h"
 #include "tape_generator.h"
 #include "tzx_source.h"
@@ -17,21 +17,12 @@
 
 namespace {
 
+using FileBlocks_ns::Hex;
 using TestSupport_ns::ProgramRun;
 using TZXSource_ns::Bytes;
 
 // As a user converts Spectrum recordings (the README's suggestion).
 std::vector<std::string> const SpectrumFilters{"--low", "600", "--high", "4000"};
-
-std::string Hex(Bytes const& bytes) {
-  std::string hex;
-  char digits[3];
-  for (std::uint8_t const byte : bytes) {
-    std::snprintf(digits, sizeof digits, "%02x", byte);
-    hex += digits;
-  }
-  return hex;
-}
 
 class CliOnTape2wavRecordings : public testing::TestWithParam<int> {
  protected:

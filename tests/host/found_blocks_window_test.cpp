@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "family_encoders.h"
+#include "file_blocks.h"
 #include "main_window/number_boxes.h"
 #include "tape_generator.h"
 #include "window_driver.h"
@@ -17,20 +18,13 @@
 using namespace HostTest_ns;
 using FamilyEncoders_ns::Bytes;
 using FamilyEncoders_ns::EncodedTape;
+using FileBlocks_ns::WithChecksum;
 
 namespace {
 
 constexpr double SamplingRate = 44100.0;
 constexpr std::int32_t CarrierToneColour = 0x808080;
 constexpr std::int32_t DataStartMarkColour = 0x808000;
-
-Bytes WithChecksum(std::uint8_t flag, Bytes data) {
-  data.insert(data.begin(), flag);
-  std::uint8_t sum = 0;
-  for (std::uint8_t const byte : data) sum ^= byte;
-  data.push_back(sum);
-  return data;
-}
 
 struct Tape {
   std::vector<Bytes> blocks;
