@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
   QTabWidget* tabs = HostTest_ns::PageTabs(*window);
   tabs->setCurrentWidget(&window->MeanWaves());
   QTest::mouseClick(HostTest_ns::Button(window->MeanWaves(), "mean2WavesButton"), Qt::LeftButton);
+  // The blocks of the whole tape, listed on the colour coder's page.
+  tabs->setCurrentWidget(&window->ColourCoder());
+  QTest::mouseClick(HostTest_ns::Button(window->ColourCoder(), "findBlocksButton"), Qt::LeftButton);
   window->PulsesPage().ShowPage(162);
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
