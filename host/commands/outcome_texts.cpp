@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "pulse_colours.h"
 #include "shared_text.h"
+#include "texts/colour_meanings.h"
 
 namespace Commands_ns::Private_ns {
 
@@ -17,10 +17,7 @@ constexpr qint64 TotalPulsesOffset = 0x1D;
 constexpr qint64 TotalPulsesEnd = TotalPulsesOffset + 4;
 constexpr int BitsPerByte = 8;
 
-bool IsDataBitColour(std::int32_t colour) {
-  auto const& bits = PulseColour_ns::BitColoursInBitOrder;
-  return std::find(std::begin(bits), std::end(bits), colour) != std::end(bits);
-}
+bool IsDataBitColour(std::int32_t colour) { return Texts_ns::BitOfColour(colour).has_value(); }
 
 }  // namespace
 
