@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
   MainWindow_ns::MainWindow window({{tape}, TAPROCORE_LIBRARY_PATH});
   FirstPaint firstPaint(window, count);
-  auto* chart = window.PulsesPage().findChild<Charts_ns::BarChart*>(QStringLiteral("pulsesChart"));
+  auto* chart = window.PulsesPage().findChild<Charts_ns::PulseView*>(QStringLiteral("pulsesChart"));
   chart->installEventFilter(&firstPaint);
   firstPaint.clock.start();
   window.findChild<QTabWidget*>(QStringLiteral("mainPageControl"))->setCurrentWidget(&window.PulsesPage());

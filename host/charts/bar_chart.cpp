@@ -6,20 +6,12 @@
 #include <algorithm>
 #include <map>
 
-#include "texts/number_texts.h"
-
 namespace Charts_ns {
 
 namespace Private_ns {
 
-constexpr int AxisTickCount = 5;
 constexpr int LabelEvery = 5;  // bottom axis labels on every fifth slot
 QColor const BarOutline(64, 64, 64);
-QColor const GridColour(220, 220, 220);
-
-constexpr int MarkDigits = 12;
-
-QString MarkText(double value) { return Texts_ns::SignificantDigitsText(value, MarkDigits); }
 
 }  // namespace Private_ns
 
@@ -74,7 +66,7 @@ void BarChart::LayOutPage() {
   for (std::int64_t bar = span.first; bar < span.end; ++bar) {
     double const value = series.Value(bar);
     visible.push_back({BarRect(bar - span.first, value, axisMaximum, plot, style.widthFraction),
-                       ColourFromBGR(series.Colour(bar)), Private_ns::MarkText(value), series.Label(bar)});
+                       ColourFromBGR(series.Colour(bar)), MarkText(value), series.Label(bar)});
   }
 }
 
@@ -99,19 +91,8 @@ void BarChart::paintEvent(QPaintEvent*) {
 
 void BarChart::PaintAxes(QPainter& painter) const {
   QRectF const plot = PlotArea(size());
-  painter.setFont(font());
+  PaintValueAxis(painter, *this, plot, axisMaximum);
   QFontMetrics const metrics(font());
-  for (double const tick : AxisTicks(axisMaximum, Private_ns::AxisTickCount)) {
-    if (tick > axisMaximum) break;
-    double const y = plot.bottom() - plot.height() * tick / axisMaximum;
-    painter.setPen(Private_ns::GridColour);
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.setPen(palette().text().color());
-    QString const text = Private_ns::MarkText(tick);
-    painter.drawText(QPointF(plot.left() - 6 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2.0), text);
-  }
-  painter.setPen(palette().text().color());
-  painter.drawRect(plot);
   double const slotWidth = plot.width() / BarsPerPage;
   for (std::size_t slot = 0; slot < visible.size(); slot += Private_ns::LabelEvery) {
     QString const& label = visible[slot].label;
@@ -132,48 +113,14 @@ void BarChart::PaintBars(QPainter& painter) const {
 }
 
 void BarChart::PaintMarks(QPainter& painter) const {
-  QFont small = font();
-  small.setPointSizeF(std::max(6.0, font().pointSizeF() - 2));
-  painter.setFont(small);
-  painter.setPen(palette().text().color());
-  QFontMetrics const metrics(small);
   QRectF const plot = PlotArea(size());
-  double const slotWidth = plot.width() / BarsPerPage;
-  for (auto const& bar : visible) {
-    int const width = metrics.horizontalAdvance(bar.mark);
-    double const top = std::max(plot.top() + metrics.height(), bar.rect.top() - 2);
-    if (width <= slotWidth) {
-      painter.drawText(QPointF(bar.rect.center().x() - width / 2.0, top), bar.mark);
-      continue;
-    }
-    // Too wide for its slot: written upwards above the bar.
-    painter.save();
-    painter.translate(bar.rect.center().x() + metrics.ascent() / 2.0, top);
-    painter.rotate(-90);
-    painter.drawText(QPointF(0, 0), bar.mark);
-    painter.restore();
-  }
+  QList<BarMark> marks;
+  for (auto const& bar : visible) marks.append({bar.rect, bar.mark});
+  Charts_ns::PaintMarks(painter, *this, plot, plot.width() / BarsPerPage, marks);
 }
 
 void BarChart::PaintTitles(QPainter& painter) const {
-  QRectF const plot = PlotArea(size());
-  QFont bold = font();
-  bold.setBold(true);
-  painter.setFont(bold);
-  painter.setPen(palette().text().color());
-  painter.drawText(QRectF(0, 4, width(), plot.top() - 8), Qt::AlignCenter, texts.title);
-  painter.setFont(font());
-  QFontMetrics const metrics(font());
-  painter.drawText(QRectF(plot.left(), height() - metrics.height() - 4, plot.width(), metrics.height()),
-                   Qt::AlignCenter, texts.bottomAxisTitle);
-  painter.drawText(QRectF(plot.left(), height() - metrics.height() - 4, plot.width(), metrics.height()), Qt::AlignRight,
-                   PageText());
-  painter.save();
-  painter.translate(metrics.height() - 2, plot.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-plot.height() / 2, -metrics.height(), plot.height(), metrics.height() + 2), Qt::AlignCenter,
-                   texts.leftAxisTitle);
-  painter.restore();
+  Charts_ns::PaintTitles(painter, *this, PlotArea(size()), texts, PageText());
 }
 
 }  // namespace Charts_ns

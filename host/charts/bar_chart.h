@@ -11,14 +11,9 @@
 
 #include "charts/bar_series.h"
 #include "charts/chart_layout.h"
+#include "charts/chart_painting.h"
 
 namespace Charts_ns {
-
-struct ChartTexts {
-  QString title;
-  QString bottomAxisTitle;
-  QString leftAxisTitle;
-};
 
 struct BarStyle {
   double widthFraction;  // of the bar's slot

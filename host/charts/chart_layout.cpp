@@ -38,8 +38,11 @@ BarSpan BarsOnPage(std::int64_t page, std::int64_t bars) {
 }
 
 QString PageText(std::int64_t page, std::int64_t bars) {
-  return QStringLiteral("Page %1 of %2")
-      .arg(Texts_ns::WholeNumberText(ClampPage(page, bars)), Texts_ns::WholeNumberText(PageCount(bars)));
+  return PageOfPagesText(ClampPage(page, bars), PageCount(bars));
+}
+
+QString PageOfPagesText(std::int64_t page, std::int64_t pages) {
+  return QStringLiteral("Page %1 of %2").arg(Texts_ns::WholeNumberText(page), Texts_ns::WholeNumberText(pages));
 }
 
 QRectF PlotArea(QSize chartSize) {
@@ -48,8 +51,9 @@ QRectF PlotArea(QSize chartSize) {
                 std::max(0.0, chartSize.height() - m.top - m.bottom));
 }
 
-QRectF BarRect(std::int64_t slot, double value, double axisMaximum, QRectF plot, double widthFraction) {
-  double const slotWidth = plot.width() / BarsPerPage;
+QRectF BarRect(std::int64_t slot, double value, double axisMaximum, QRectF plot, double widthFraction,
+               std::int64_t slotCount) {
+  double const slotWidth = plot.width() / static_cast<double>(slotCount);
   double const barWidth = slotWidth * widthFraction;
   double const shown = axisMaximum > 0 ? std::clamp(value / axisMaximum, 0.0, 1.0) : 0.0;
   double const height = plot.height() * shown;

@@ -28,12 +28,15 @@ std::int64_t ClampPage(std::int64_t page, std::int64_t bars);
 std::int64_t PageOfBar(std::int64_t bar);
 BarSpan BarsOnPage(std::int64_t page, std::int64_t bars);
 QString PageText(std::int64_t page, std::int64_t bars);
+QString PageOfPagesText(std::int64_t page, std::int64_t pages);
 
 // Margins of the plot inside the chart for the titles and axis marks.
 QRectF PlotArea(QSize chartSize);
 // Every page lays out 50 slots, so bars keep their width on a short last
-// page; a bar fills widthFraction of its slot and is clipped at the top.
-QRectF BarRect(std::int64_t slot, double value, double axisMaximum, QRectF plot, double widthFraction);
+// page; a bar fills widthFraction of its slot and is clipped at the top. A
+// zoomed view lays out more slots.
+QRectF BarRect(std::int64_t slot, double value, double axisMaximum, QRectF plot, double widthFraction,
+               std::int64_t slotCount = BarsPerPage);
 // The bar whose slot holds the point, if the point lies in the plot.
 std::optional<std::int64_t> BarAt(QPointF point, QRectF plot, BarSpan span);
 

@@ -27,7 +27,6 @@ namespace {
 constexpr int StartUpDelayMilliseconds = 100;
 constexpr QSize ClientSize(994, 721);
 constexpr QSize SmallestSize(891, 678);
-constexpr QSize LargestSize(1000, 750);
 constexpr char const* SignatureValue = "Signature";
 constexpr char const* RemovePhaseShiftValue = "Remove Phase Shift";
 constexpr char const* HighFrequencyValue = "High Frequency Filter";
@@ -95,8 +94,8 @@ void MainWindow::BuildWindow() {
   top->addWidget(rangePanel, 1);
   column->addLayout(top);
   BuildPages(column);
+  // Resizable and maximisable: the chart page takes the room.
   setMinimumSize(SmallestSize);
-  setMaximumSize(LargestSize);
   resize(ClientSize);
 }
 

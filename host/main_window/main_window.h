@@ -147,6 +147,7 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   void StartUp();
   void RunGuardedCommand(Commands_ns::CommandIndex index);
   void CheckRangePoint(RangePanel::End end);
+  void ShowRangeInChart();
   void CheckGoToBox(PulsesChartPage::GoToBox box);
   void GoTo(PulsesChartPage::GoToBox box);
   void GoToPulse();

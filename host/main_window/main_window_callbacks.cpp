@@ -28,7 +28,7 @@ void MainWindow::HidePointColourStatus() { ColourCoder().HidePointColourStatus()
 
 void MainWindow::SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) {
   pulses.SetColour(first, end, colour);
-  PulsesPage().SeriesChanged();
+  PulsesPage().ColoursChanged(first, end);
   MarkColoursChanged();
 }
 
@@ -38,7 +38,7 @@ void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView co
     pulses.SetColour(position, position + runs.runs[run].quantity, runs.runs[run].colour);
     position += runs.runs[run].quantity;
   }
-  PulsesPage().SeriesChanged();
+  PulsesPage().ColoursChanged(first, position);
   // Reading the colours file comes here too; its command settles the mark.
   MarkColoursChanged();
 }

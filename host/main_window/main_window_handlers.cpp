@@ -25,6 +25,12 @@ void MainWindow::ConnectHandlers() {
     if (button == Qt::LeftButton) Range().SetPoint(RangePanel::First, bar);
     if (button == Qt::RightButton) Range().SetPoint(RangePanel::Last, bar);
   });
+  // A drag sets both ends as typing them would, and the range is drawn.
+  connect(pulsesChartPage, &PulsesChartPage::rangeDragged, this, [this](std::int64_t first, std::int64_t last) {
+    Range().SetPoint(RangePanel::First, first);
+    Range().SetPoint(RangePanel::Last, last);
+  });
+  connect(rangePanel, &RangePanel::pointEdited, this, &MainWindow::ShowRangeInChart);
   connect(pulsesChartPage, &PulsesChartPage::goToRequested, this,
           [this](PulsesChartPage::GoToBox box) { RunGuarded([this, box] { GoTo(box); }); });
   connect(searcherPage, &SearcherPage::bookmarkRequested, this, [this] { bookmark = PulsesPage().CurrentPage(); });
@@ -45,7 +51,7 @@ void MainWindow::GoTo(PulsesChartPage::GoToBox box) {
 void MainWindow::GoToPulse() {
   SetBusy(true);
   std::int64_t const pulse = PulsesPage().EnteredNumber(PulsesChartPage::PulseBox);
-  PulsesPage().ShowPage(Charts_ns::PageOfBar(pulse));
+  PulsesPage().ShowPulse(pulse);
   SetBusy(false);
   ReportOutcome(QStringLiteral("Showing pulse %1 on page %2").arg(pulse).arg(PulsesPage().CurrentPage()));
 }
@@ -65,6 +71,13 @@ void MainWindow::CheckRangePoint(RangePanel::End end) {
   throw HostApplication_ns::UIException(end == RangePanel::First
                                             ? QStringLiteral("First pulse edit box value out of range")
                                             : QStringLiteral("Last pulse edit box value out of range"));
+}
+
+void MainWindow::ShowRangeInChart() {
+  ::PulseRange const range = Range().Selected();
+  if (range.Start < range.End && range.End <= pulses.Count())
+    PulsesPage().ShowRange(Charts_ns::BarSpan{range.Start, range.End});
+  else PulsesPage().ShowRange(std::nullopt);
 }
 
 void MainWindow::CheckGoToBox(PulsesChartPage::GoToBox box) {

@@ -26,10 +26,10 @@ constexpr char const* ProgramTitle = "Taprolux";
 
 ::PulseRange MainWindow::ReadRange() const { return Range().Selected(); }
 
-std::int64_t MainWindow::FirstPointOfPage() const { return (PulsesPage().CurrentPage() - 1) * Charts_ns::BarsPerPage; }
+std::int64_t MainWindow::FirstPointOfPage() const { return PulsesPage().FirstShownPulse(); }
 
 void MainWindow::ShowPageOfPoint(std::int64_t point) {
-  PulsesPage().ShowPage(Charts_ns::PageOfBar(point));
+  PulsesPage().ShowPulse(point);
   mainPageControl->setCurrentWidget(pulsesChartPage);
 }
 

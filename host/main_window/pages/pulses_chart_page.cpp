@@ -1,5 +1,7 @@
 #include "main_window/pages/pulses_chart_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,27 +14,33 @@
 #include "application/taprolux_application.h"
 #include "main_window/number_boxes.h"
 #include "main_window/widget_helpers.h"
+#include "texts/number_texts.h"
 
 namespace MainWindow_ns {
 
 namespace {
 
-constexpr Charts_ns::BarStyle PulseBars{0.75};
+constexpr double PulseBarWidth = 0.75;
 constexpr double StartAxisMaximum = 100;
-constexpr std::int64_t PagesFor1000 = 20;
-constexpr std::int64_t PagesFor10000 = 200;
+// The paging buttons move by pulses, whatever the zoom.
+constexpr std::int64_t PageOfPulses = Charts_ns::BarsPerPage;
+constexpr std::int64_t PulsesFor1000 = 1000;
+constexpr std::int64_t PulsesFor10000 = 10000;
 // The masks of the "Go to" boxes, by PulsesChartPage::GoToBox.
 constexpr std::array<NumberBoxFormat const*, 3> GoToFormats{&PointFormat, &SecondsFormat, &SampleFormat};
 
 }  // namespace
 
-PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QWidget* parent) : Page(parent) {
+PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QWidget* parent)
+    : Page(parent), summary(pulses) {
   auto* column = new QVBoxLayout(this);
-  pulsesChart = Named(
-      new Charts_ns::BarChart(
-          pulses, {QStringLiteral("PULSES FROM FILE"), QStringLiteral("Pulse"), QStringLiteral("Number of samples")},
-          PulseBars, this),
-      "pulsesChart");
+  overviewStrip = Named(new Charts_ns::OverviewStrip(summary, this), "overviewStrip");
+  column->addWidget(overviewStrip);
+  pulsesChart = Named(new Charts_ns::PulseView(pulses, summary,
+                                               {QStringLiteral("PULSES FROM FILE"), QStringLiteral("Pulse"),
+                                                QStringLiteral("Number of samples")},
+                                               PulseBarWidth, this),
+                      "pulsesChart");
   pulsesChart->SetFixedMaximum(StartAxisMaximum);
   pulsesChart->setVisible(false);
   timeLabel = Named(new QLabel(pulsesChart), "timeLabel");
@@ -43,6 +51,8 @@ PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QW
   timeLabel->move(70, 6);
   timeLabel->setMinimumWidth(220);
   column->addWidget(pulsesChart, 1);
+  colourLegend = Named(new Charts_ns::ColourLegend(this), "colourLegend");
+  column->addWidget(colourLegend);
 
   auto* paging = new QHBoxLayout;
   back10000Button = Named(MakeButton(QStringLiteral("Ba&ck 10000"), this), "back10000Button");
@@ -72,20 +82,32 @@ PulsesChartPage::PulsesChartPage(Charts_ns::BarSeriesInterface const& pulses, QW
   goTo->addWidget(goToSampleButton);
   goTo->addWidget(sampleMaskEdit);
   goTo->addStretch(1);
+  BuildViewControls(goTo);
   column->addLayout(goTo);
   ConnectPaging();
+  ConnectView();
+  ListZoomSteps();
+}
+
+void PulsesChartPage::BuildViewControls(QBoxLayout* row) {
+  auto* shownLabel = new QLabel(QStringLiteral("Pulses shown:"), this);
+  pulsesShownBox = Named(new QComboBox(this), "pulsesShownBox");
+  shownLabel->setBuddy(pulsesShownBox);
+  fitAxisCheckBox = Named(new QCheckBox(QStringLiteral("Fit axis"), this), "fitAxisCheckBox");
+  fitAxisCheckBox->setToolTip(QStringLiteral("The length axis fits the longest pulse shown"));
+  row->addWidget(MakeSeparator(this));
+  row->addWidget(shownLabel);
+  row->addWidget(pulsesShownBox);
+  row->addWidget(fitAxisCheckBox);
 }
 
 void PulsesChartPage::ConnectPaging() {
   std::pair<QPushButton*, std::int64_t> const moves[] = {
-      {previousPageButton, -1},          {nextPageButton, 1},
-      {back1000Button, -PagesFor1000},   {forward1000Button, PagesFor1000},
-      {back10000Button, -PagesFor10000}, {forward10000Button, PagesFor10000}};
-  for (auto const& [button, pages] : moves)
+      {previousPageButton, -PageOfPulses}, {nextPageButton, PageOfPulses},     {back1000Button, -PulsesFor1000},
+      {forward1000Button, PulsesFor1000},  {back10000Button, -PulsesFor10000}, {forward10000Button, PulsesFor10000}};
+  for (auto const& [button, pulses] : moves)
     connect(button, &QPushButton::clicked, this,
-            [this, pages = pages] { HostApplication_ns::RunGuarded([&] { ShowPage(CurrentPage() + pages); }); });
-  connect(pulsesChart, &Charts_ns::BarChart::pageChanged, this, &PulsesChartPage::pageChanged);
-  connect(pulsesChart, &Charts_ns::BarChart::barClicked, this, &PulsesChartPage::barClicked);
+            [this, pulses = pulses] { HostApplication_ns::RunGuarded([&] { pulsesChart->Scroll(pulses); }); });
   // Each "Go to" runs from its button and from Enter in its box.
   for (auto const& [button, box] : {std::pair{goToPulseButton, PulseBox}, std::pair{goToTimeButton, SecondsBox},
                                     std::pair{goToSampleButton, SampleBox}}) {
@@ -97,21 +119,91 @@ void PulsesChartPage::ConnectPaging() {
   }
 }
 
+void PulsesChartPage::ConnectView() {
+  connect(pulsesChart, &Charts_ns::PulseView::pageChanged, this, [this] {
+    FollowView();
+    emit pageChanged();
+  });
+  connect(pulsesChart, &Charts_ns::PulseView::barClicked, this, &PulsesChartPage::barClicked);
+  connect(pulsesChart, &Charts_ns::PulseView::rangeDragged, this, &PulsesChartPage::rangeDragged);
+  connect(pulsesChart, &Charts_ns::PulseView::pulseHovered, this, &PulsesChartPage::pulseHovered);
+  connect(overviewStrip, &Charts_ns::OverviewStrip::pulseRequested, pulsesChart, &Charts_ns::PulseView::CentreOn);
+  connect(fitAxisCheckBox, &QCheckBox::toggled, pulsesChart, &Charts_ns::PulseView::SetFitsAxis);
+  connect(pulsesShownBox, &QComboBox::activated, this, [this](int index) {
+    Charts_ns::ViewWindow const view = pulsesChart->View();
+    std::int64_t const middle = view.first + view.shown / 2;
+    pulsesChart->SetView(Charts_ns::CentredOn(middle, pulsesShownBox->itemData(index).toLongLong(), summary.Count()));
+  });
+}
+
+// The overview's frame and the zoom box follow the view.
+void PulsesChartPage::FollowView() {
+  overviewStrip->SetVisibleSpan(pulsesChart->VisibleBars());
+  QSignalBlocker const quiet(pulsesShownBox);
+  int const index = pulsesShownBox->findData(QVariant::fromValue<qlonglong>(pulsesChart->View().shown));
+  pulsesShownBox->setCurrentIndex(index);
+}
+
+void PulsesChartPage::ListZoomSteps() {
+  QSignalBlocker const quiet(pulsesShownBox);
+  pulsesShownBox->clear();
+  std::int64_t const count = summary.Count();
+  for (std::int64_t shown = Charts_ns::BarsPerPage; shown < count; shown *= 2)
+    pulsesShownBox->addItem(Texts_ns::WholeNumberText(shown), QVariant::fromValue<qlonglong>(shown));
+  pulsesShownBox->addItem(QStringLiteral("Whole tape"), QVariant::fromValue<qlonglong>(Charts_ns::LargestShown(count)));
+  FollowView();
+}
+
 std::int64_t PulsesChartPage::CurrentPage() const { return pulsesChart->Page(); }
 
 void PulsesChartPage::ShowPage(std::int64_t page) { pulsesChart->SetPage(page); }
 
-void PulsesChartPage::SeriesChanged() { pulsesChart->SeriesChanged(); }
+void PulsesChartPage::SeriesChanged() {
+  summary.Rebuild();
+  overviewStrip->SummaryChanged();
+  pulsesChart->SeriesChanged();
+  ListZoomSteps();
+}
+
+void PulsesChartPage::ColoursChanged(std::int64_t first, std::int64_t end) {
+  summary.Update(first, end);
+  overviewStrip->SummaryChanged();
+  pulsesChart->SeriesChanged();
+}
 
 void PulsesChartPage::ShowChart(double axisMaximum) {
+  summary.Rebuild();
+  overviewStrip->SummaryChanged();
   pulsesChart->SetFixedMaximum(axisMaximum);
+  ListZoomSteps();
   pulsesChart->setVisible(true);
 }
 
 void PulsesChartPage::ResetChart() {
   QSignalBlocker const detached(pulsesChart);
-  pulsesChart->SetPage(1);
-  pulsesChart->SeriesChanged();
+  pulsesChart->SetView({});
+  pulsesChart->SetSelection(std::nullopt);
+  pulsesChart->SetMarkedPulse(std::nullopt);
+  overviewStrip->SetBlockMarks({});
+  SeriesChanged();
+}
+
+std::int64_t PulsesChartPage::FirstShownPulse() const { return pulsesChart->View().first; }
+
+void PulsesChartPage::ShowPulse(std::int64_t pulse) { pulsesChart->ShowPageOfPulse(pulse); }
+
+void PulsesChartPage::ShowSpan(std::int64_t first, std::int64_t end) { pulsesChart->ShowSpan(first, end); }
+
+void PulsesChartPage::ShowRange(std::optional<Charts_ns::BarSpan> range) { pulsesChart->SetSelection(range); }
+
+void PulsesChartPage::SetMarkedPulse(std::optional<std::int64_t> pulse) { pulsesChart->SetMarkedPulse(pulse); }
+
+void PulsesChartPage::SetBlockMarks(std::vector<Charts_ns::BarSpan> blocks) {
+  overviewStrip->SetBlockMarks(std::move(blocks));
+}
+
+void PulsesChartPage::SetHoverTextProvider(std::function<QString(std::int64_t)> provider) {
+  pulsesChart->SetHoverTextProvider(std::move(provider));
 }
 
 void PulsesChartPage::ShowTime(double seconds) { timeLabel->setText(SecondsViewingText(seconds)); }
@@ -136,9 +228,10 @@ void PulsesChartPage::ResetBox(GoToBox box) {
 }
 
 void PulsesChartPage::SetTapeControlsEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           back10000Button, back1000Button, previousPageButton, nextPageButton, forward1000Button, forward10000Button,
-           goToTimeButton, timeMaskEdit, goToPulseButton, pulseMaskEdit, goToSampleButton, sampleMaskEdit})
+  for (QWidget* control : std::initializer_list<QWidget*>{back10000Button, back1000Button, previousPageButton,
+                                                          nextPageButton, forward1000Button, forward10000Button,
+                                                          goToTimeButton, timeMaskEdit, goToPulseButton, pulseMaskEdit,
+                                                          goToSampleButton, sampleMaskEdit, pulsesShownBox})
     control->setEnabled(enabled);
 }
 

@@ -66,8 +66,8 @@ QLabel* Label(QObject const& owner, char const* name) { return Find<QLabel>(owne
 
 QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window) { return Find<QTabWidget>(window, "mainPageControl"); }
 
-Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window) {
-  return Find<Charts_ns::BarChart>(window.PulsesPage(), "pulsesChart");
+Charts_ns::PulseView* PulsesChart(MainWindow_ns::MainWindow const& window) {
+  return Find<Charts_ns::PulseView>(window.PulsesPage(), "pulsesChart");
 }
 
 void Click(QAbstractButton* button) {

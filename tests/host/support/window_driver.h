@@ -53,7 +53,7 @@ QLineEdit* Box(QObject const& owner, char const* name);
 QLabel* Label(QObject const& owner, char const* name);
 // The tabs of the window's pages, and the chart of the pulses.
 QTabWidget* PageTabs(MainWindow_ns::MainWindow const& window);
-Charts_ns::BarChart* PulsesChart(MainWindow_ns::MainWindow const& window);
+Charts_ns::PulseView* PulsesChart(MainWindow_ns::MainWindow const& window);
 
 void Click(QAbstractButton* button);
 // Converts one WAV file through the "CSW file creator" page, choosing it in
