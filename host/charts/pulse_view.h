@@ -64,6 +64,7 @@ class PulseView : public QWidget {
   bool FitsAxis() const { return fitsAxis; }
   // The range panel's range, drawn highlighted; a pulse drawn with a marker.
   void SetSelection(std::optional<BarSpan> selection);
+  std::optional<BarSpan> Selection() const { return selection; }
   void SetMarkedPulse(std::optional<std::int64_t> pulse);
   std::optional<std::int64_t> MarkedPulse() const { return markedPulse; }
   // The tooltip's text for the pulse under the pointer.
