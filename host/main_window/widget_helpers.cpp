@@ -44,4 +44,9 @@ QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption
   return button;
 }
 
+void ShowValue(QLabel& label, QString const& text) {
+  label.setText(text);
+  label.setToolTip(text);
+}
+
 }  // namespace MainWindow_ns

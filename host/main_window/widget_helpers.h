@@ -19,6 +19,9 @@ QLabel* MakeAlertLabel(QString const& caption, QWidget* parent);
 // A label that wraps long notes instead of widening the page.
 QLabel* MakeNote(QString const& caption, QWidget* parent);
 QFrame* MakeSeparator(QWidget* parent);
+// A value shown in a label, whole in its tooltip too, for when the window is
+// too narrow for it.
+void ShowValue(QLabel& label, QString const& text);
 // A button with a long left-aligned caption, added to layout.
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption);
 // Gives a control the name it is found by (QObject::findChild) from outside

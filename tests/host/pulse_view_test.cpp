@@ -357,6 +357,15 @@ class PulsesPageTest : public QObject {
     QVERIFY(shown.contains(QStringLiteral("Gap, or not yet coloured")));
   }
 
+  void figures_show_their_whole_value_in_a_tooltip() {
+    window->Range().ShowFigures(304, 0.09673469387755101, 4266);
+    QCOMPARE(Label(window->Range(), "secondsInRangeLabel")->toolTip(), QStringLiteral("0.09673469387755101"));
+    LoadTape(100);
+    QCOMPARE(Label(window->Summary(), "summaryValue4")->toolTip(), QStringLiteral("100"));
+    window->Range().ClearFigures();
+    QCOMPARE(Label(window->Range(), "secondsInRangeLabel")->toolTip(), QString());
+  }
+
   void the_window_resizes_and_the_chart_grows() {
     LoadTape(100);
     QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -99,7 +99,7 @@ void FileSummaryPage::ShowText(int index, QString const& text) {
   if (text.isEmpty()) return;
   Pair const& pair = PairOf(index);
   if (pair.caption != nullptr) pair.caption->setVisible(true);
-  pair.value->setText(text);
+  ShowValue(*pair.value, text);
   pair.value->setVisible(true);
 }
 
@@ -109,7 +109,7 @@ void FileSummaryPage::Clear() {
   for (int index = 1; index < TextCount; ++index) {
     Pair const& pair = PairOf(index);
     if (pair.caption != nullptr) pair.caption->setVisible(false);
-    pair.value->clear();
+    ShowValue(*pair.value, {});
     pair.value->setVisible(false);
   }
   obsoleteInformationLabel->setVisible(false);

@@ -76,20 +76,18 @@ void RangePanel::SetPoint(End end, std::int64_t point) { Box(end).setText(Padded
 void RangePanel::ResetPoint(End end) { SetTextQuietly(Box(end), QString::fromLatin1(PointFormat.startText)); }
 
 void RangePanel::ShowFigures(std::int64_t pulses, double seconds, std::int64_t samples) {
-  totalPulsesInRangeLabel->setText(WholeNumberText(pulses));
-  totalWavesInRangeLabel->setText(ShortestDecimal(static_cast<double>(pulses) * 0.5));
+  ShowValue(*totalPulsesInRangeLabel, WholeNumberText(pulses));
+  ShowValue(*totalWavesInRangeLabel, ShortestDecimal(static_cast<double>(pulses) * 0.5));
   // One byte of single wave encoding is 8 waves, 16 pulses.
-  totalBytesLabel->setText(ShortestDecimal(static_cast<double>(pulses) * 0.0625));
-  secondsInRangeLabel->setText(ShortestDecimal(seconds));
-  samplesInRangeLabel->setText(WholeNumberText(samples));
+  ShowValue(*totalBytesLabel, ShortestDecimal(static_cast<double>(pulses) * 0.0625));
+  ShowValue(*secondsInRangeLabel, ShortestDecimal(seconds));
+  ShowValue(*samplesInRangeLabel, WholeNumberText(samples));
 }
 
 void RangePanel::ClearFigures() {
-  totalBytesLabel->clear();
-  secondsInRangeLabel->clear();
-  samplesInRangeLabel->clear();
-  totalPulsesInRangeLabel->setText(NotARange);
-  totalWavesInRangeLabel->setText(NotARange);
+  for (QLabel* figure : {totalBytesLabel, secondsInRangeLabel, samplesInRangeLabel}) ShowValue(*figure, {});
+  ShowValue(*totalPulsesInRangeLabel, NotARange);
+  ShowValue(*totalWavesInRangeLabel, NotARange);
 }
 
 void RangePanel::SetTapeControlsEnabled(bool enabled) {
