@@ -366,6 +366,27 @@ class PulsesPageTest : public QObject {
     QCOMPARE(Label(window->Range(), "secondsInRangeLabel")->toolTip(), QString());
   }
 
+  void at_the_smallest_size_nothing_on_the_chart_page_overlaps() {
+    LoadTape(100);
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    QTest::qWait(50);
+    auto& page = window->PulsesPage();
+    QWidget* const parts[] = {Find<QWidget>(page, "overviewStrip"), PulsesChart(*window),
+                              Find<QWidget>(page, "colourLegend"),  Button(page, "nextPageButton"),
+                              Button(page, "goToPulseButton"),      Find<QWidget>(page, "fitAxisCheckBox")};
+    for (QWidget* part : parts) {
+      QRect const place(part->mapTo(&page, QPoint(0, 0)), part->size());
+      QVERIFY2(page.rect().contains(place), qPrintable(part->objectName()));
+      QVERIFY2(part->height() >= part->minimumSizeHint().height(), qPrintable(part->objectName()));
+    }
+    for (std::size_t a = 0; a + 1 < std::size(parts); ++a)
+      for (std::size_t b = a + 1; b < std::size(parts); ++b)
+        QVERIFY2(!QRect(parts[a]->mapTo(&page, QPoint(0, 0)), parts[a]->size())
+                      .intersects(QRect(parts[b]->mapTo(&page, QPoint(0, 0)), parts[b]->size())),
+                 qPrintable(parts[a]->objectName() + " and " + parts[b]->objectName()));
+  }
+
   void the_window_resizes_and_the_chart_grows() {
     LoadTape(100);
     QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
