@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "charts/chart_layout.h"
+#include "charts/view_window.h"
 #include "main_window/number_boxes.h"
 #include "texts/number_texts.h"
 
@@ -157,6 +158,69 @@ class LayoutTest : public QObject {
     QCOMPARE(SignificantDigitsText(0.1 + 0.2, 12), QStringLiteral("0.3"));
     QCOMPARE(SignificantDigitsText(1500, 12), QStringLiteral("1500"));
     QCOMPARE(SignificantDigitsText(2.5e-5, 12), QStringLiteral("2.5e-05"));
+  }
+
+  void views_stay_on_the_tape_data() {
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("shown");
+    QTest::addColumn<qint64>("clampedFirst");
+    QTest::addColumn<qint64>("clampedShown");
+    QTest::addColumn<qint64>("page");
+    QTest::newRow("empty tape") << qint64(0) << qint64(10) << qint64(400) << qint64(0) << qint64(50) << qint64(1);
+    QTest::newRow("shorter than a page") << qint64(30) << qint64(5) << qint64(50) << qint64(0) << qint64(50)
+                                         << qint64(1);
+    QTest::newRow("any first pulse") << qint64(1000) << qint64(123) << qint64(50) << qint64(123) << qint64(50)
+                                     << qint64(3);
+    QTest::newRow("the last page's start")
+        << qint64(1234) << qint64(5000) << qint64(50) << qint64(1200) << qint64(50) << qint64(25);
+    QTest::newRow("one view before the end")
+        << qint64(1234) << qint64(5000) << qint64(800) << qint64(800) << qint64(800) << qint64(2);
+    QTest::newRow("no wider than the tape")
+        << qint64(1234) << qint64(7) << qint64(100000) << qint64(0) << qint64(1234) << qint64(1);
+    QTest::newRow("before the start") << qint64(1234) << qint64(-9) << qint64(100) << qint64(0) << qint64(100)
+                                      << qint64(1);
+  }
+
+  void views_stay_on_the_tape() {
+    QFETCH(qint64, count);
+    QFETCH(qint64, first);
+    QFETCH(qint64, shown);
+    QFETCH(qint64, clampedFirst);
+    QFETCH(qint64, clampedShown);
+    QFETCH(qint64, page);
+    ViewWindow const view = ClampedView({first, shown}, count);
+    QCOMPARE(view, (ViewWindow{clampedFirst, clampedShown}));
+    QCOMPARE(PageOfView(view), page);
+  }
+
+  void zoom_steps_double_up_to_the_whole_tape() {
+    QCOMPARE(ZoomedOutShown(50, 1000), 100);
+    QCOMPARE(ZoomedOutShown(800, 1000), 1000);
+    QCOMPARE(ZoomedOutShown(1000, 1000), 1000);
+    QCOMPARE(ZoomedInShown(1000), 800);
+    QCOMPARE(ZoomedInShown(800), 400);
+    QCOMPARE(ZoomedInShown(50), 50);
+    QCOMPARE(ShownToFit(3000, 100000), 3200);
+    QCOMPARE(ShownToFit(3200, 100000), 3200);
+    QCOMPARE(ShownToFit(90000, 70000), 70000);
+    QCOMPARE(ShownToFit(1, 100000), 50);
+  }
+
+  void pixel_columns_cover_the_view_once() {
+    QRectF const plot(64, 34, 913.0, 400);
+    for (std::int64_t const shown : {std::int64_t{50}, std::int64_t{3200}, std::int64_t{10000000}}) {
+      ViewWindow const view{777, shown};
+      std::int64_t next = view.first;
+      for (int column = 0; column < 913; ++column) {
+        BarSpan const span = PulsesInColumn(view, column, plot, 20000000);
+        QCOMPARE(span.first, next);
+        // The pulse hit at the column's left edge is the column's first.
+        if (span.first < span.end) QCOMPARE(PulseAtX(view, plot.left() + column, plot, 20000000), span.first);
+        next = span.end;
+      }
+      QCOMPARE(next, view.first + shown);
+    }
   }
 };
 
