@@ -38,7 +38,10 @@ EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
       quietSamples(std::llround(tuning.quietAfterMs / 1000.0 * options.samplingRate)),
       thresholdDecayPerSample(std::exp(-1000.0 / (tuning.thresholdDecayMs * options.samplingRate))),
       loudestDecayPerSample(1.0 / (tuning.loudestDecaySeconds * options.samplingRate)),
-      firstPeakFadePerSample(std::exp(-1.0 / (tuning.firstPeakFadeSeconds * options.samplingRate))) {
+      firstPeakFadePerSample(std::exp(-1.0 / (tuning.firstPeakFadeSeconds * options.samplingRate))),
+      longestDip(std::min(std::llround(tuning.longestDipMs / 1000.0 * options.samplingRate),
+                          static_cast<long long>(ringSize) - 8)),
+      longSeen(longestDip) {
   // Before the first edge the recording counts as silent.
   state.threshold = SilenceFloor();
   state.floor = SilenceFloor();
@@ -64,9 +67,124 @@ EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newP
   envelope = envelope == 0.0 ? halfWavePeak : envelope + step * (halfWavePeak - envelope);
   loudest = std::max(loudest, envelope);
   if (halfWavePeak >= tuning.strongRatio * TapeLevel()) quietFrom = crossing + quietSamples;
-  double floor = std::max(tuning.absoluteFloor, tuning.floorRatio * loudest);
+  // A dip is over once the level is back.
+  if (halfWavePeak >= tuning.dipQuietRatio * loudest) dipLevel = 0.0;
+  double floor = tuning.floorRatio * loudest;
+  if (dipLevel > 0.0) floor = std::min(floor, tuning.dipFloorRatio * dipLevel);
+  floor = std::max(tuning.absoluteFloor, floor);
   if (crossing >= quietFrom) floor = std::max(floor, SilenceFloor());
   return {std::max(tuning.thresholdRatio * envelope, floor), floor, quietFrom};
+}
+
+std::int64_t EdgeDetector::LongFrom(std::int64_t start) const {
+  if (lengthsSeen < rhythmLength || runningAgain) return std::numeric_limits<std::int64_t>::max();
+  // Twice the longest of the last few dozen half-waves: long half-waves
+  // that belong to the signal (a ZX81's gaps between its bits) are no dips.
+  return start + 2 * longSeen;
+}
+
+bool EdgeDetector::KeepsRhythm(Lengths const& rhythm, std::int64_t length) const {
+  // From a little under the shortest to a little over the longest, and an
+  // octave beyond both: the recent half-waves may all be of one bit value.
+  auto const shortest = static_cast<double>(*std::min_element(rhythm.begin(), rhythm.end()));
+  double longestBeat = 0.0;
+  for (std::int64_t const recent : rhythm)
+    if (2 * recent <= 5 * static_cast<std::int64_t>(shortest))
+      longestBeat = std::max(longestBeat, static_cast<double>(recent));
+  auto const value = static_cast<double>(length);
+  return value >= (1.0 - tuning.rhythmSpread) * std::min(shortest, 0.5 * longestBeat) &&
+         value <= (1.0 + tuning.rhythmSpread) * std::max(longestBeat, 2.0 * shortest);
+}
+
+bool EdgeDetector::ReadDip(State& current) {
+  std::int64_t const now = current.position;  // the sample that flips the trigger, not yet stepped
+  if (now - halfWaveStart > longestDip || now >= current.quietFrom || current.firstHalfWave) return false;
+  QuietStretch const quiet = LongestQuiet(now, tuning.dipQuietRatio * envelope);
+  double const level = LevelOf(quiet);
+  if (level <= 3.0 * tuning.absoluteFloor) return false;
+  // The trigger runs over the stretch with T at its level; what it finds
+  // there is kept only if it swings as a dip does.
+  Lengths const rhythm = recentLengths;
+  EdgeDetector const before = *this;
+  State const stateBefore = current;
+  RunAgain(current, quiet.from, level);
+  if (SwingsLikeADip(rhythm, level)) return true;
+  *this = before;
+  current = stateBefore;
+  return false;
+}
+
+EdgeDetector::QuietStretch EdgeDetector::LongestQuiet(std::int64_t end, double quiet) const {
+  QuietStretch longest{end, end};
+  std::int64_t from = halfWaveStart;
+  for (std::int64_t at = halfWaveStart; at <= end; ++at) {
+    if (at < end && std::fabs(Sample(at)) < quiet) continue;
+    if (at - from > longest.to - longest.from) longest = {from, at};
+    from = at + 1;
+  }
+  return longest;
+}
+
+double EdgeDetector::LevelOf(QuietStretch stretch) const {
+  // The loudest sample past the fading flank of the loud half-wave (from
+  // its first zero crossing on).
+  int const polarity = Sample(stretch.from) > 0.0 ? 1 : -1;
+  std::int64_t settled = stretch.from;
+  while (settled < stretch.to && polarity * Sample(settled) > 0.0) ++settled;
+  // Nor the last beat, where the level rises out of the dip.
+  std::int64_t const end =
+      std::max(settled + 1, stretch.to - *std::max_element(recentLengths.begin(), recentLengths.end()));
+  double loudest = 0.0;
+  for (std::int64_t at = settled; at < std::min(end, stretch.to); ++at)
+    loudest = std::max(loudest, std::fabs(Sample(at)));
+  return loudest;
+}
+
+bool EdgeDetector::SwingsLikeADip(Lengths const& rhythm, double level) const {
+  // The first half-wave run again is the loud one the dip cut short, and
+  // the last may already rise out of it. Of the ones between, nearly all
+  // keep the rhythm of the half-waves before the dip, at a steady size:
+  // the cut and the rise bend one or two.
+  std::size_t end = dipWaves.size();
+  if (end > 1 && dipWaves[end - 1].peak > dipRiseRatio * level) --end;
+  if (end < dipSwings + 1) return false;
+  std::vector<double> peaks;
+  std::size_t inRhythm = 0;
+  for (std::size_t i = 1; i < end; ++i) {
+    peaks.push_back(dipWaves[i].peak);
+    if (KeepsRhythm(rhythm, dipWaves[i].length)) ++inRhythm;
+  }
+  std::nth_element(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(peaks.size() / 2), peaks.end());
+  double const middle = peaks[peaks.size() / 2];
+  auto const steady = static_cast<std::size_t>(std::count_if(
+      dipWaves.begin() + 1, dipWaves.begin() + static_cast<std::ptrdiff_t>(end),
+      [&](DipWave const& wave) { return wave.peak >= middle / dipRiseRatio && wave.peak <= dipRiseRatio * middle; }));
+  auto const nearlyAll = [&](std::size_t count) { return 4 * count >= 3 * peaks.size(); };
+  return nearlyAll(inRhythm) && nearlyAll(steady);
+}
+
+void EdgeDetector::RunAgain(State& current, std::int64_t from, double level) {
+  // From the dip's first sample, with T and the envelope at its level; the
+  // loud half-wave it ends must not lift the envelope again.
+  if (edgePending) Place(from);
+  edgePending = false;
+  measuredEarly = false;
+  // The fall into the dip is no edge: the first edge inside it is placed after it.
+  lastEdge = std::max(lastEdge, static_cast<double>(from));
+  dipLevel = level;
+  envelope = level;
+  State again = current;
+  again.position = from;
+  again.pendingUntil = -1;
+  again.longFrom = std::numeric_limits<std::int64_t>::max();
+  again.halfWavePeak = std::min(again.halfWavePeak, level);
+  again.floor = std::max(tuning.absoluteFloor, std::min(again.floor, tuning.dipFloorRatio * level));
+  again.threshold = std::max(tuning.thresholdRatio * level, again.floor);
+  runningAgain = true;
+  dipWaves.clear();
+  for (std::int64_t const now = current.position; again.position < now;) Step(again, Sample(again.position));
+  runningAgain = false;
+  current = again;
 }
 
 void EdgeDetector::Place(std::int64_t end) {
@@ -74,9 +192,13 @@ void EdgeDetector::Place(std::int64_t end) {
   // most a half-width either side of the crossing; slopes[k] is the rise
   // from sample first+k-1 to first+k, centred on time first+k.
   std::int64_t const first = std::max({pendingCrossing - windowHalfWidth, static_cast<std::int64_t>(lastEdge) + 1,
-                                       std::int64_t{1}, end - static_cast<std::int64_t>(ringSize) + 2});
-  std::int64_t const last = std::min(pendingCrossing + windowHalfWidth, end - 1);
-  std::array<double, ringSize> slopes;
+                                       std::int64_t{1}, end - measuredSpan + 2});
+  std::int64_t last = std::min(pendingCrossing + windowHalfWidth, end - 1);
+  // Inside a dip the rise out of it is no edge: the search stops where the level leaves the dip.
+  if (dipLevel > 0.0)
+    for (std::int64_t at = pendingCrossing; at <= last; ++at)
+      if (std::fabs(Sample(at)) > dipEdgeRatio * dipLevel) last = at - 1;
+  std::array<double, measuredSpan> slopes;
   int const count = static_cast<int>(std::max<std::int64_t>(last - first + 1, 0));
   double before = recent[static_cast<std::size_t>(first - 1) & ringMask];
   int steepest = static_cast<int>(std::clamp<std::int64_t>(pendingCrossing - first, 0, std::max(count - 1, 0)));
@@ -107,7 +229,7 @@ std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
   if (edgePending) {
     Place(position);
     edgePending = false;
-    std::int64_t const lastWhole = halfWaveStart + static_cast<std::int64_t>(ringSize) - 3;
+    std::int64_t const lastWhole = halfWaveStart + measuredSpan - 3;
     return lastWhole > position ? lastWhole : -1;
   }
   if (steepestEdge >= 0.0) {
@@ -130,11 +252,13 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   bool const wasMeasured = measuredEarly;
   halfWaveStart = end;
   previousLength = length;
+  recentLengths[lengthsSeen++ % rhythmLength] = length;
+  longSeen = std::max(std::min(length, longestDip), longSeen - longSeen / longMemory);
   measuredEarly = false;
   if (steepestEdge < 0.0) return;  // the signal before the first edge
   HalfWave wave{steepestEdge, steepestEdge, HalfWave::Shape::Unclear};
   if (wasMeasured) wave = early;
-  else if (length <= static_cast<std::int64_t>(ringSize) - 2) wave = Measured(start, end, polarity, lengthBefore);
+  else if (length <= measuredSpan - 2) wave = Measured(start, end, polarity, lengthBefore);
   halfWaves.push_back(wave);
 }
 
@@ -142,7 +266,7 @@ std::int64_t EdgeDetector::PeakOf(std::int64_t start, std::int64_t end, int pola
   if (end <= start) return start;
   // Unwrapped from the ring in at most two straight runs, which the compiler vectorises.
   auto const count = static_cast<std::size_t>(end - start);
-  std::array<double, ringSize> values;
+  std::array<double, measuredSpan> values;
   auto const from = static_cast<std::size_t>(start) & ringMask;
   std::size_t const firstRun = std::min(count, ringSize - from);
   auto const sign = static_cast<double>(polarity);
@@ -156,7 +280,7 @@ double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polari
   // that the neighbouring edges add moves a rounded peak far more than it
   // moves the steep flanks.
   double const level = spikeMiddleLevel * polarity * Sample(peak);
-  std::int64_t const oldest = std::max<std::int64_t>(end - static_cast<std::int64_t>(ringSize) + 1, 0);
+  std::int64_t const oldest = std::max<std::int64_t>(end - measuredSpan + 1, 0);
   std::int64_t left = peak, right = peak;
   while (left > oldest && polarity * Sample(left - 1) >= level) --left;
   while (right + 1 < end && polarity * Sample(right + 1) >= level) ++right;
@@ -171,7 +295,7 @@ double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polari
 HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int polarity,
                                       std::int64_t lengthBefore) const {
   // Back from the peak to the zero crossing before it, as far as the ring reaches.
-  std::int64_t const oldest = std::max<std::int64_t>(end - static_cast<std::int64_t>(ringSize) + 1, 0);
+  std::int64_t const oldest = std::max<std::int64_t>(end - measuredSpan + 1, 0);
   std::int64_t crossing = peak;
   while (crossing > oldest && polarity * Sample(crossing) > 0.0) --crossing;
   if (polarity * Sample(crossing) > 0.0) return HalfWave::Shape::Unclear;

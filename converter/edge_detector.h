@@ -15,6 +15,18 @@
 // and however far the envelope has fallen, stays one long pulse, and the
 // first edge of the next block is found as on a clean recording.
 //
+// A dropout (oxide shed: the level falls by 20 dB for a few milliseconds)
+// keeps its zero crossings, but T is far above its swings and would take
+// tens of milliseconds to decay to them. So when the level comes back
+// after a half-wave far longer than the recent ones, the quiet stretch
+// inside it is looked at again: swings that keep the rhythm of the recent
+// half-waves at a steady size are a dropout, and the trigger runs over
+// that stretch again with T set from their level, so that no edge inside
+// the dip is lost; otherwise the stretch stays as it was. Hiss has neither
+// the rhythm nor the steady size, the level does not come back within
+// milliseconds after a block, and long half-waves the signal itself keeps
+// having (a ZX81's gaps between bits) are never taken for dips.
+//
 // The crossing of T itself is a poor clock: a high-pass makes every level
 // sag towards zero, so a transition after a long pulse starts nearer zero
 // and crosses T earlier than one after a short pulse, and hum moves the
@@ -37,6 +49,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -55,6 +68,10 @@ struct EdgeDetectorTuning {
   double strongRatio = 0.3;           // a half-wave this share of the tape's level keeps the tape going
   double quietAfterMs = 25.0;         // silence begins this long after the last such half-wave
   double silenceRatio = 0.15;         // the floor in silence as a share of the tape's level
+  double longestDipMs = 12.0;         // a quiet stretch longer than this is a gap, not a dip
+  double dipQuietRatio = 0.3;         // a dip's samples stay below this share of the envelope
+  double dipFloorRatio = 0.25;        // the floor inside a dip, as a share of its level
+  double rhythmSpread = 0.35;         // how far a dip's half-waves may stray from the recent ones
 };
 
 struct EdgeDetectorOptions {
@@ -89,6 +106,8 @@ class EdgeDetector {
     std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete, or
                                      // when a long half-wave must be measured before it leaves the ring
     std::int64_t quietFrom = 0;      // when silence begins, unless a strong half-wave comes first
+    // A half-wave that ends after this may hold a dip.
+    std::int64_t longFrom = std::numeric_limits<std::int64_t>::max();
   };
 
   explicit EdgeDetector(EdgeDetectorOptions const& options);
@@ -122,6 +141,18 @@ class EdgeDetector {
       current.pendingUntil = Due(current.position, current.polarity);
     if (current.position == current.quietFrom) [[unlikely]]
       current.floor = std::max(current.floor, SilenceFloor());
+    Decide(current, sample);
+    current.threshold = std::max(current.threshold * thresholdDecayPerSample, current.floor);
+    if (current.firstHalfWave) [[unlikely]] {
+      // Fading, so that a click louder than the tape does not hide it.
+      current.firstPeak = std::max(current.firstPeak * firstPeakFadePerSample, std::fabs(sample));
+      current.threshold = std::max(current.threshold, tuning.thresholdRatio * current.firstPeak);
+    }
+    ++current.position;
+  }
+
+  // Whether `sample` flips the trigger (or starts it).
+  void Decide(State& current, double sample) {
     if (current.polarity > 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
       if (sample < -current.threshold) Flip(current, -1, sample);
@@ -131,13 +162,6 @@ class EdgeDetector {
     } else if (std::fabs(sample) > current.threshold) {
       current = Started(current, sample);
     }
-    current.threshold = std::max(current.threshold * thresholdDecayPerSample, current.floor);
-    if (current.firstHalfWave) [[unlikely]] {
-      // Fading, so that a click louder than the tape does not hide it.
-      current.firstPeak = std::max(current.firstPeak * firstPeakFadePerSample, std::fabs(sample));
-      current.threshold = std::max(current.threshold, tuning.thresholdRatio * current.firstPeak);
-    }
-    ++current.position;
   }
 
   // Appends the last half-wave; call after the last sample.
@@ -148,9 +172,11 @@ class EdgeDetector {
   int InitialPolarity() const { return initialPolarity; }
 
  private:
-  // The ring holds the half-waves to be measured, and the search window.
-  static constexpr std::size_t ringSize = 128;
+  // The ring holds the search window, the half-waves to be measured (up
+  // to measuredSpan samples) and a long half-wave that may hold a dip.
+  static constexpr std::size_t ringSize = 1024;
   static constexpr std::size_t ringMask = ringSize - 1;
+  static constexpr std::int64_t measuredSpan = 128;
   static constexpr int widestHalfWidth = 30;
 
   // How a half-wave's climb from the last zero crossing to its peak tells
@@ -174,7 +200,13 @@ class EdgeDetector {
   // The rare work of a flip is out of line and exchanges only two doubles
   // with the loop, so the loop's state stays in registers.
   void Flip(State& current, int newPolarity, double sample) {
+    if (current.position > current.longFrom && ReadDip(current)) [[unlikely]] {
+      // The trigger now stands where the dip left it: the sample is taken again.
+      Decide(current, sample);
+      return;
+    }
     if (edgePending) Place(current.position);
+    if (runningAgain) dipWaves.push_back({current.position - halfWaveStart, current.halfWavePeak});
     EndHalfWave(current.position, current.polarity);
     Thresholds const next = Rethreshold(current.firstHalfWave ? current.firstPeak : current.halfWavePeak, newPolarity,
                                         current.position, current.quietFrom);
@@ -185,6 +217,7 @@ class EdgeDetector {
     current.polarity = newPolarity;
     current.firstHalfWave = false;
     current.pendingUntil = current.position + windowHalfWidth;
+    current.longFrom = LongFrom(current.position);
     edgePending = true;
   }
   // Updates the envelope with the ended half-wave's peak and notes the
@@ -193,6 +226,36 @@ class EdgeDetector {
   // The tape's level: surveyed, or else the loudest recent envelope.
   double TapeLevel() const { return tapeLevel > 0.0 ? tapeLevel : loudest; }
   double SilenceFloor() const { return std::max(tuning.absoluteFloor, tuning.silenceRatio * TapeLevel()); }
+
+  // Dropouts. The lengths of the last half-waves are the rhythm a dip's
+  // swings keep.
+  static constexpr std::size_t rhythmLength = 8;
+  static constexpr std::size_t dipSwings = 2;  // the fewest half-waves inside a dip that tell it
+  static constexpr double dipEdgeRatio = 2.0;  // an edge inside a dip stays within this many times its level
+  static constexpr double dipRiseRatio = 2.0;  // a half-wave this much louder than the dip is out of it
+  using Lengths = std::array<std::int64_t, rhythmLength>;
+  struct QuietStretch {
+    std::int64_t from;
+    std::int64_t to;
+  };
+  // A half-wave found while the trigger runs over a dip again.
+  struct DipWave {
+    std::int64_t length;
+    double peak;
+  };
+  // Where a half-wave starting at `start` has outlasted the rhythm.
+  std::int64_t LongFrom(std::int64_t start) const;
+  // Whether a length keeps the rhythm of those half-wave lengths.
+  bool KeepsRhythm(Lengths const& rhythm, std::int64_t length) const;
+  // Reads a dip inside the half-wave the current sample ends, running the
+  // trigger over it again; false, with nothing changed, when there is none.
+  bool ReadDip(State& current);
+  // The longest stretch of the current half-wave below `quiet`, and its level.
+  QuietStretch LongestQuiet(std::int64_t end, double quiet) const;
+  double LevelOf(QuietStretch stretch) const;
+  // Whether the half-waves found over the stretch swing as a dip does.
+  bool SwingsLikeADip(Lengths const& rhythm, double level) const;
+  void RunAgain(State& current, std::int64_t from, double level);
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
   void Place(std::int64_t end);
@@ -233,6 +296,16 @@ class EdgeDetector {
   std::int64_t halfWaveStart = 0;
   std::int64_t previousLength = 0;
   bool edgePending = false;
+  Lengths recentLengths{};
+  std::vector<DipWave> dipWaves;
+  std::size_t lengthsSeen = 0;
+  std::int64_t longestDip;  // samples
+  // The longest half-wave of about the last longMemory, fading by a share
+  // of itself at each one; the recording starts as after a silence.
+  static constexpr std::int64_t longMemory = 32;
+  std::int64_t longSeen;
+  double dipLevel = 0.0;  // the level of the dip being read, 0 outside one
+  bool runningAgain = false;
   bool measuredEarly = false;  // the current half-wave outgrew the ring and was measured
   HalfWave early{};
   std::array<double, ringSize> recent{};

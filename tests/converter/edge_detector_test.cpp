@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "signal_filters.h"
@@ -180,6 +181,90 @@ TEST(EdgeDetector, CatchesAQuieterBlockAgainAfterASilence) {
   ASSERT_GT(fromSettled(edges).size(), 100u);
   EXPECT_EQ(fromSettled(found), fromSettled(edges));
 }
+
+// Oxide shed: the level falls by 18 or 20 dB for 2 to 10 ms inside the
+// data, and its zero crossings stay. Spectrum-like pulses of 11 and 22
+// samples, each dip starting at a different point of a pulse.
+struct DropoutCase {
+  char const* name;
+  double decibels;
+};
+
+class DropoutTest : public ::testing::TestWithParam<DropoutCase> {};
+
+TEST_P(DropoutTest, FindsEveryEdgeThroughTheDip) {
+  std::vector<double> const pulses = Repeated({11.0, 11.0, 22.0, 22.0, 11.0, 11.0, 11.0, 11.0, 22.0, 22.0}, 60);
+  double const decibels = GetParam().decibels;
+  Signal const recording =
+      TestSupport_ns::WithDips(TestSupport_ns::SquareWave(pulses), stageRate,
+                               {{2003.0, 2.0, decibels}, {4507.0, 5.0, decibels}, {7023.0, 10.0, decibels}});
+  EdgeDetector detector(unfiltered);
+  // The dips' ramps (0.1 ms) may move an edge they cross by a sample.
+  {
+    EdgeDetector d2(unfiltered);
+    auto f = Steepest(HalfWavesOf(d2, recording));
+    auto e = EdgeTimes(pulses);
+    for (std::size_t i = 0; i < std::min(f.size(), e.size()); ++i)
+      if (std::fabs(f[i] - e[i]) > 1.0) {
+        std::printf("first miss %zu: found %g expected %g (sizes %zu %zu)\n", i, f[i], e[i], f.size(), e.size());
+        break;
+      }
+  }
+  EXPECT_LE(WorstMiss(Steepest(HalfWavesOf(detector, recording)), EdgeTimes(pulses)), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dips, DropoutTest,
+                         ::testing::Values(DropoutCase{"minus18dB", -18.0}, DropoutCase{"minus20dB", -20.0}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// Hiss low-passed into the data's band, at the level of a 20 dB dip: after
+// a block, and in the gaps of a ZX81-like signal (bursts of short pulses
+// and 1.3 ms silences). It is no dip, so only the signal's edges are found.
+struct QuietHissCase {
+  char const* name;
+  std::vector<double> pulses;                             // high and low, ending in a gap of hiss
+  std::vector<std::pair<std::size_t, std::size_t>> gaps;  // where the hiss goes: start and length
+};
+
+class QuietHissTest : public ::testing::TestWithParam<QuietHissCase> {};
+
+TEST_P(QuietHissTest, IsNoDip) {
+  QuietHissCase const& hissCase = GetParam();
+  Signal recording = TestSupport_ns::SquareWave(hissCase.pulses);
+  Signal const hiss = TestSupport_ns::LowPassed(UniformNoise(recording.size(), 0.09, 5), stageRate, 4000.0);
+  for (auto const& [start, length] : hissCase.gaps)
+    for (std::size_t at = start; at < start + length; ++at) recording[at] = hiss[at];
+  EdgeDetector detector(unfiltered);
+  auto const found = Steepest(HalfWavesOf(detector, recording));
+  std::vector<double> const edges = EdgeTimes(hissCase.pulses);
+  ASSERT_GE(found.size(), edges.size() - 1);
+  EXPECT_LE(found.size(), edges.size()) << "hiss was read as a dip";
+}
+
+QuietHissCase AfterABlock() {
+  std::vector<double> pulses = Repeated({11.0, 11.0, 22.0, 22.0}, 60);
+  pulses.push_back(4410.0);
+  return {"afterABlock", pulses, {{3960, 4410}}};
+}
+
+QuietHissCase InZX81Gaps() {
+  // Bits of 4 and 9 waves of 7 samples, then 57 samples of silence.
+  std::vector<double> pulses;
+  std::vector<std::pair<std::size_t, std::size_t>> gaps;
+  std::size_t at = 0;
+  for (int bit = 0; bit < 40; ++bit) {
+    int const waves = bit % 3 == 0 ? 9 : 4;
+    for (int wave = 0; wave < 2 * waves - 1; ++wave) pulses.push_back(7.0);
+    at += 7 * static_cast<std::size_t>(2 * waves - 1);
+    pulses.push_back(64.0);
+    gaps.emplace_back(at + 7, 57);
+    at += 64;
+  }
+  return {"inZX81Gaps", pulses, gaps};
+}
+
+INSTANTIATE_TEST_SUITE_P(Hiss, QuietHissTest, ::testing::Values(AfterABlock(), InZX81Gaps()),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 class BandLimitedEdgeTest : public ::testing::TestWithParam<double> {};
 

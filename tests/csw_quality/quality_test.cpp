@@ -75,16 +75,20 @@ struct KnownLoss {
   char const* reason;
 };
 
-constexpr char dipReason[] =
-    "the trigger needs about 20 ms to re-arm after a drop of 18 dB, longer than the dip; re-arming within a few "
-    "half-waves would let hiss flip it in the gaps of slow formats";
 constexpr char wornReason[] =
     "after a 2.5 kHz low-pass a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; "
     "placing edges by both neighbouring half-waves is still to be done";
 
+constexpr char dipReason[] =
+    "the dip is found and its stretch read again at its level, but the high-pass filter's answer to the fall into "
+    "the dip moves the first swings off zero for a wave or two, and an edge there is lost or misplaced";
+
 KnownLoss const KnownLosses[] = {
-    {nullptr, "dropouts", dipReason},
-    {nullptr, "dropoutsNoise20dB", dipReason},
+    {"Commodore64", "dropouts", dipReason},
+    {"Commodore64", "dropoutsNoise20dB", dipReason},
+    {"Spectrum", "dropoutsNoise20dB", dipReason},
+    {"ZX81", "dropouts", dipReason},
+    {"ZX81", "dropoutsNoise20dB", dipReason},
     {nullptr, "wornHead", wornReason},
     {nullptr, "wornHeadNoise20dB", wornReason},
     {"KCS300", "asymmetric", "one pulse too many at the end of the data; not yet examined"},
