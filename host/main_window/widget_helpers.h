@@ -10,6 +10,7 @@ class QWidget;
 class QGroupBox;
 class QFrame;
 class QLayout;
+class QPlainTextEdit;
 
 namespace MainWindow_ns {
 
@@ -19,6 +20,8 @@ QLabel* MakeAlertLabel(QString const& caption, QWidget* parent);
 // A label that wraps long notes instead of widening the page.
 QLabel* MakeNote(QString const& caption, QWidget* parent);
 QFrame* MakeSeparator(QWidget* parent);
+// A read-only text view in the fixed-width font, lines unwrapped (lists, hex).
+QPlainTextEdit* MakeFixedTextView(QWidget* parent);
 // A button with a long left-aligned caption, added to layout.
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption);
 // Gives a control the name it is found by (QObject::findChild) from outside
