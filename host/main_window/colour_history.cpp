@@ -1,17 +1,37 @@
 #include "main_window/colour_history.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace MainWindow_ns {
 
 namespace {
 
+// Runs change where the colour changes; a run longer than a run can hold
+// is cut, which only the count of runs has to allow for.
+std::size_t RunsIn(std::span<std::int32_t const> colours, std::int32_t before) {
+  std::size_t changes = 0;
+  for (std::int32_t const colour : colours) {
+    changes += colour != before ? 1 : 0;
+    before = colour;
+  }
+  return changes + colours.size() / std::numeric_limits<std::uint32_t>::max() + 1;
+}
+
+// The runs of the colours of [first, end), after those already there; room
+// for them is made once, so that a tape's worth of runs is never copied.
 template <typename Run>
 void AppendColours(PulseSeries const& pulses, std::int64_t first, std::int64_t end, std::vector<Run>& runs) {
-  for (std::int64_t point = first; point < end; ++point) {
-    std::int32_t const colour = pulses.Colour(point);
-    if (!runs.empty() && runs.back().colour == colour) ++runs.back().length;
+  std::span<std::int32_t const> const colours = pulses.Colours(first, end);
+  if (colours.empty()) return;
+  std::int32_t const last = runs.empty() ? ~colours.front() : runs.back().colour;
+  runs.reserve(runs.size() + RunsIn(colours, last));
+  for (std::int32_t const colour : colours) {
+    if (!runs.empty() && runs.back().colour == colour &&
+        runs.back().length < std::numeric_limits<decltype(Run::length)>::max())
+      ++runs.back().length;
     else runs.push_back({colour, 1});
   }
 }
@@ -50,7 +70,6 @@ void ColourHistory::End(QString const& description) {
   if (!open.stretches.empty()) {
     ForgetRedo();
     open.description = description;
-    for (Stretch& stretch : open.stretches) stretch.runs.shrink_to_fit();
     steps.push_back(std::exchange(open, {}));
     done = steps.size();
   }
@@ -70,7 +89,6 @@ void ColourHistory::SwapColours(PulseSeries& pulses, Stretch& stretch) {
     pulses.SetColour(point, point + run.length, run.colour);
     point += run.length;
   }
-  now.shrink_to_fit();
   stretch.runs = std::move(now);
 }
 

@@ -46,9 +46,10 @@ class ColourHistory {
   std::size_t MemoryBytes() const;
 
  private:
+  // 8 bytes: a longer run is kept as several.
   struct Run {
     std::int32_t colour;
-    std::int64_t length;
+    std::uint32_t length;
   };
   struct Stretch {
     std::int64_t first;
