@@ -53,9 +53,10 @@ void FindBlocksCommand::DoExecute() {
   window.BeginStepProgress(QStringLiteral("FINDING BLOCKS"));
   BlockFinderResult const found = entry(&range);
   window.EndStepProgress();
+  // A failed search leaves the engine no blocks: the Blocks page shows none.
+  window.KeepFoundBlocks(found);
   RaiseIfEngineFailed(found.errorMessage);
   window.ColourCoder().ShowFoundBlocks(BlockList(found), found.count);
-  window.KeepFoundBlocks(found);
   window.ReportOutcome(FoundOutcome(found, range));
 }
 

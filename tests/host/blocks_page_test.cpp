@@ -325,6 +325,19 @@ class BlocksPageTest : public QObject {
     QVERIFY2(!window->isWindowModified(), "redone, the colours are the file's again");
   }
 
+  void a_tape_opened_with_its_colours_file_has_nothing_to_undo() {
+    SetRange(0, 199);
+    RunOnColourCoder("carrierToneColourButton");
+    RunOnColourCoder("savePointColoursButton");
+    std::vector<std::int32_t> const saved = Colours();
+    responder->QueueFiles({QString::fromStdString(csw)});
+    Click(Button(*window, "openCSWOrTAPFileButton"));
+    QVERIFY2(Status().contains(QStringLiteral("point colours read from")), qPrintable(Status()));
+    QCOMPARE(Colours(), saved);
+    QVERIFY(!window->ColourSteps().CanUndo());
+    QVERIFY(!window->isWindowModified());
+  }
+
   void another_tape_forgets_the_blocks_and_the_history() {
     FindBlocks();
     Click(Button(window->Blocks(), "blocksColourButton"));
