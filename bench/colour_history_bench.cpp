@@ -49,9 +49,9 @@ void Measure(MainWindow_ns::MainWindow& window, std::int64_t pulses, int shift, 
   double const undo = Bench_ns::SecondsOf([&] { window.UndoColours(); });
   double const redo = Bench_ns::SecondsOf([&] { window.RedoColours(); });
   std::printf(
-      "%s: decode %.1f ms; the step keeps %.3f MiB (%.2f bytes a pulse); undo %.1f ms, redo %.1f ms; "
+      "%s: decode %.1f ms; the step keeps %zu bytes (%.3f MiB, %.2f bytes a pulse); undo %.1f ms, redo %.1f ms; "
       "peak memory growth %.1f MiB\n",
-      what, decode * 1e3, static_cast<double>(kept) / 1048576.0,
+      what, decode * 1e3, kept, static_cast<double>(kept) / 1048576.0,
       static_cast<double>(kept) / static_cast<double>(pulses), undo * 1e3, redo * 1e3,
       static_cast<double>(Bench_ns::PeakGrowthKiB(before)) / 1024.0);
 }
