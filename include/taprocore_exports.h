@@ -115,7 +115,10 @@
   /* the open TZX file. */                                                                                             \
   X(BlockFinderResult, BlockFinderFindBlocks, (const PulseRange* range), (range), TAPROCORE_MAY_FAIL)                  \
   X(const char*, BlockFinderColourFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)                                         \
-  X(const char*, TZXFileCreatorWriteFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)
+  X(const char*, TZXFileCreatorWriteFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)                                       \
+  /* The found blocks of the last search at these indices (0 the first), in the order given. */                        \
+  X(const char*, TZXFileCreatorWriteChosenFoundBlocks, (const int64_t* indices, int64_t count), (indices, count),      \
+    TAPROCORE_MAY_FAIL)
 
 #define TAPROCORE_FOR_EACH_EXPORT(X)   \
   TAPROCORE_FOR_EACH_BINDING_EXPORT(X) \

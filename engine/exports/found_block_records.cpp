@@ -1,5 +1,7 @@
 #include "exports/found_block_records.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace ExportsFromMP_ns::Private_ns {
@@ -39,6 +41,21 @@ BlockFinderResult FoundBlockRecords::Keep(BlockFinder_ns::FoundBlocks found) {
   records.reserve(blocks.size());
   for (BlockFinder_ns::FoundBlock const& block : blocks) records.push_back(RecordOf(block));
   return {records.data(), static_cast<std::int64_t>(records.size()), nullptr};
+}
+
+BlockFinder_ns::FoundBlocks FoundBlockRecords::Chosen(const std::int64_t* indices, std::int64_t count) const {
+  if (blocks.empty()) throw std::logic_error("No blocks have been found");
+  if (indices == nullptr || count <= 0) throw std::invalid_argument("No found blocks were chosen");
+  auto const found = static_cast<std::int64_t>(blocks.size());
+  BlockFinder_ns::FoundBlocks chosen;
+  chosen.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t const* index = indices; index != indices + count; ++index) {
+    if (*index < 0 || *index >= found)
+      throw std::out_of_range("Block " + std::to_string(*index) + " is not one of the " + std::to_string(found) +
+                              " blocks found");
+    chosen.push_back(blocks[static_cast<std::size_t>(*index)]);
+  }
+  return chosen;
 }
 
 void FoundBlockRecords::Clear() noexcept {

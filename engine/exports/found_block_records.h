@@ -15,6 +15,9 @@ class FoundBlockRecords {
   BlockFinderResult Keep(BlockFinder_ns::FoundBlocks found);
   void Clear() noexcept;
   BlockFinder_ns::FoundBlocks const& Blocks() const noexcept { return blocks; }
+  // Copies of the blocks at these indices, in the order given. Throws when
+  // none were found, none are chosen, or an index is not a found block's.
+  BlockFinder_ns::FoundBlocks Chosen(const std::int64_t* indices, std::int64_t count) const;
 
  private:
   BlockFinder_ns::FoundBlocks blocks;

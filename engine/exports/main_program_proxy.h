@@ -80,6 +80,7 @@ class MainProgramProxy {
   BlockFinderResult BlockFinderFindBlocks(::PulseRange const& range) noexcept;
   const char* BlockFinderColourFoundBlocks() noexcept;
   const char* TZXFileCreatorWriteFoundBlocks() noexcept;
+  const char* TZXFileCreatorWriteChosenFoundBlocks(const std::int64_t* indices, std::int64_t count) noexcept;
 
   const char* CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
                                           std::uint8_t changePhase, const char* signature) noexcept;

@@ -1,5 +1,7 @@
 // Proxy methods of the block finder: the search over the loaded tape, the
 // colouring of its blocks and their writing to the open TZX file.
+#include <stdexcept>
+
 #include "block_finder/block_finder.h"
 #include "block_finder/found_blocks_colourer.h"
 #include "exports/engine_objects.h"
@@ -32,6 +34,17 @@ const char* MainProgramProxy::BlockFinderColourFoundBlocks() noexcept {
 const char* MainProgramProxy::TZXFileCreatorWriteFoundBlocks() noexcept {
   return MessageFromStandardException(
       [] { AccessEngineObjects().tZXFileCreator.WriteFoundBlocks(AccessEngineObjects().foundBlocks.Blocks()); });
+}
+
+const char* MainProgramProxy::TZXFileCreatorWriteChosenFoundBlocks(const std::int64_t* indices,
+                                                                   std::int64_t count) noexcept {
+  return MessageFromStandardException([=] {
+    EngineObjects& objects = AccessEngineObjects();
+    BlockFinder_ns::FoundBlocks const chosen = objects.foundBlocks.Chosen(indices, count);
+    // Refused before the blocks are coloured for writing, so nothing changes.
+    if (!objects.tZXFileCreator.IsFileOpen()) throw std::logic_error("No TZX file is open");
+    objects.tZXFileCreator.WriteFoundBlocks(chosen);
+  });
 }
 
 }  // namespace ExportsFromMP_ns::Private_ns

@@ -1,6 +1,7 @@
 #include "commands/block_commands.h"
 
 #include <sstream>
+#include <vector>
 
 #include "application/ui_exception.h"
 #include "commands/outcome_texts.h"
@@ -52,6 +53,8 @@ void FindBlocksCommand::DoExecute() {
   window.BeginStepProgress(QStringLiteral("FINDING BLOCKS"));
   BlockFinderResult const found = entry(&range);
   window.EndStepProgress();
+  // A failed search leaves the engine no blocks: the Blocks page shows none.
+  window.KeepFoundBlocks(found);
   RaiseIfEngineFailed(found.errorMessage);
   window.ColourCoder().ShowFoundBlocks(BlockList(found), found.count);
   window.ReportOutcome(FoundOutcome(found, range));
@@ -65,6 +68,15 @@ void ColourFoundBlocksCommand::DoExecute() {
 void TZXFoundBlocksCommand::DoExecute() {
   RaiseIfEngineFailed(entry());
   window.ReportOutcome(QStringLiteral("Appended the blocks found to %1").arg(window.TZX().FilePath()));
+}
+
+void TZXChosenFoundBlocksCommand::DoExecute() {
+  std::vector<std::int64_t> const chosen = window.Blocks().SelectedBlocks();
+  RaiseIfEngineFailed(entry(chosen.data(), static_cast<std::int64_t>(chosen.size())));
+  window.ReportOutcome(QStringLiteral("Appended %1 selected block%2 to %3")
+                           .arg(chosen.size())
+                           .arg(chosen.size() == 1 ? QString() : QStringLiteral("s"))
+                           .arg(window.TZX().FilePath()));
 }
 
 }  // namespace Commands_ns::Private_ns

@@ -39,4 +39,13 @@ class TZXFoundBlocksCommand : public EngineCommand<decltype(EntryPoints::TZXFile
   void DoExecute() override;
 };
 
+// The blocks selected on the Blocks page.
+class TZXChosenFoundBlocksCommand : public EngineCommand<decltype(EntryPoints::TZXFileCreatorWriteChosenFoundBlocks)> {
+ public:
+  using EngineCommand::EngineCommand;
+
+ private:
+  void DoExecute() override;
+};
+
 }  // namespace Commands_ns::Private_ns

@@ -54,9 +54,10 @@ enum CommandIndex : int {
   FindBlocksInRange,
   ColourFoundBlocks,
   TZXFoundBlocks,
+  TZXChosenFoundBlocks,
   CommandCount
 };
 
-static_assert(CommandCount == 50);
+static_assert(CommandCount == 51);
 
 }  // namespace Commands_ns

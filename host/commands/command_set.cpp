@@ -1,6 +1,7 @@
 #include "commands/command_set.h"
 
 #include "commands/block_commands.h"
+#include "commands/colour_step_command.h"
 #include "commands/colouring_commands.h"
 #include "commands/conversion_commands.h"
 #include "commands/opening_commands.h"
@@ -73,6 +74,7 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
   table.Set(FindBlocksInRange, Make<FindBlocksCommand>(w, e.BlockFinderFindBlocks, FindBlocksCommand::SelectedRange));
   table.Set(ColourFoundBlocks, Make<ColourFoundBlocksCommand>(w, e.BlockFinderColourFoundBlocks));
   table.Set(TZXFoundBlocks, Make<TZXFoundBlocksCommand>(w, e.TZXFileCreatorWriteFoundBlocks));
+  table.Set(TZXChosenFoundBlocks, Make<TZXChosenFoundBlocksCommand>(w, e.TZXFileCreatorWriteChosenFoundBlocks));
   table.Set(SavePointColours,
             Make<PulsesFileCommand>(w, e.PulseColourSetterSavePointColours, "Wrote point colours to %1"));
   table.Set(LoadPointColours,
@@ -105,6 +107,8 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
   table.Set(GoToTime, Make<GoToTimeCommand>(w, e.TimeQuerierFindPointAtTime));
   table.Set(GoToSample, Make<GoToSampleCommand>(w, e.TimeQuerierFindPointAtSample));
   table.Set(PulsesChartTimeUpdate, Make<PulsesChartTimeUpdateCommand>(w, e.TimeQuerierDurationBeforePoint));
+  // Whatever a colouring command changes is one step of the colour history.
+  for (CommandIndex const index : ColourStepCommands) table.Set(index, MakeColourStep(w, table.Take(index)));
   table.CheckComplete();
 }
 

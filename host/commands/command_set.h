@@ -1,4 +1,4 @@
-// The one set of 46 commands of a window, each registered under its index
+// The one set of commands of a window, each registered under its index
 // with the engine entry point it calls.
 #pragma once
 

@@ -33,4 +33,10 @@ CommandPattern_ns::Command& CommandTable::operator[](CommandIndex index) const {
   return *slot;
 }
 
+std::unique_ptr<CommandPattern_ns::Command> CommandTable::Take(CommandIndex index) {
+  auto& slot = registered[SlotOf(index)];
+  if (!slot) throw std::logic_error("Command " + std::to_string(static_cast<int>(index)) + " is not registered");
+  return std::move(slot);
+}
+
 }  // namespace Commands_ns

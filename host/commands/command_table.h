@@ -17,6 +17,9 @@ class CommandTable {
   // Throws unless every index has its command.
   void CheckComplete() const;
   CommandPattern_ns::Command& operator[](CommandIndex index) const;
+  // Takes a registered command out, leaving its slot to be set again (with
+  // the command wrapped in another).
+  std::unique_ptr<CommandPattern_ns::Command> Take(CommandIndex index);
 
  private:
   std::array<std::unique_ptr<CommandPattern_ns::Command>, CommandCount> registered;

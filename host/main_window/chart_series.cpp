@@ -14,6 +14,12 @@ std::int32_t PulseSeries::Colour(std::int64_t bar) const { return colours[static
 QString PulseSeries::Label(std::int64_t bar) const { return Texts_ns::WholeNumberText(bar); }
 std::int64_t PulseSeries::Length(std::int64_t bar) const { return lengths[static_cast<std::size_t>(bar)]; }
 
+std::span<std::int32_t const> PulseSeries::Colours(std::int64_t first, std::int64_t end) const {
+  first = std::clamp<std::int64_t>(first, 0, Count());
+  end = std::clamp(end, first, Count());
+  return {colours.data() + first, static_cast<std::size_t>(end - first)};
+}
+
 void PulseSeries::Reserve(std::int64_t bars) {
   if (bars <= 0) return;
   lengths.reserve(static_cast<std::size_t>(bars));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "charts/bar_series.h"
@@ -20,6 +21,8 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
   QString Label(std::int64_t bar) const override;
 
   std::int64_t Length(std::int64_t bar) const;
+  // The colours of the bars [first, end), read in place.
+  std::span<std::int32_t const> Colours(std::int64_t first, std::int64_t end) const;
   void Reserve(std::int64_t bars);
   // Refuses a length that is negative or longer than 32 bits: no tape holds one.
   void Append(std::int64_t length);

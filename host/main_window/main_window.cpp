@@ -126,6 +126,7 @@ void MainWindow::BuildPages(QBoxLayout* column) {
   fileSummaryPage = AddPage(new FileSummaryPage(mainPageControl), QStringLiteral("File summary"));
   pulsesChartPage = AddPage(new PulsesChartPage(pulses, mainPageControl), QStringLiteral("Pulses chart"));
   colourCoderPage = AddPage(new ColourCoderPage(mainPageControl), QStringLiteral("Pulse colour coder"));
+  blocksPage = AddPage(new BlocksPage(foundBlocks, mainPageControl), QStringLiteral("Blocks"));
   meanWavePage = AddPage(new MeanWavePage(analysis, mainPageControl), QStringLiteral("Mean wave statistics"));
   searcherPage = AddPage(new SearcherPage(mainPageControl), QStringLiteral("Searcher"));
   tzxPage = AddPage(new TZXPage(mainPageControl), QStringLiteral("TZX file creator"));
@@ -147,6 +148,11 @@ void MainWindow::BuildDialogs() {
   tZXFileOpenDialog->setFileMode(QFileDialog::AnyFile);
   tZXFileOpenDialog->setDefaultSuffix(QStringLiteral("tzx"));
   specialColorDialog = Named(new QColorDialog(this), "specialColorDialog");
+  bytesSaveDialog = new QFileDialog(this, QStringLiteral("Save bytes"), QString(),
+                                    QStringLiteral("Binary files (*.bin);;All files (*)"));
+  bytesSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+  bytesSaveDialog->setFileMode(QFileDialog::AnyFile);
+  bytesSaveDialog->setDefaultSuffix(QStringLiteral("bin"));
 }
 
 QString MainWindow::ChooseTapeFile() {
@@ -164,6 +170,11 @@ QStringList MainWindow::ChooseWAVFiles() {
   return wAVFileOpenDialog->selectedFiles();
 }
 
+QString MainWindow::ChooseBytesFile() {
+  if (bytesSaveDialog->exec() != QDialog::Accepted || bytesSaveDialog->selectedFiles().isEmpty()) return {};
+  return bytesSaveDialog->selectedFiles().constFirst();
+}
+
 std::optional<QColor> MainWindow::ChooseSpecialColour() {
   if (specialColorDialog->exec() != QDialog::Accepted) return std::nullopt;
   return specialColorDialog->selectedColor();
@@ -171,8 +182,8 @@ std::optional<QColor> MainWindow::ChooseSpecialColour() {
 
 void MainWindow::StartUp() {
   initialTriggerTimer->stop();
-  commands = std::make_unique<Commands_ns::CommandSet>(
-      *this, EngineBinding_ns::TheEngineImports(options.engineFileName.c_str()));
+  engine = &EngineBinding_ns::TheEngineImports(options.engineFileName.c_str());
+  commands = std::make_unique<Commands_ns::CommandSet>(*this, *engine);
   RunCommand(Commands_ns::InitialFileOpen);
 }
 

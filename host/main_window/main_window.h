@@ -15,9 +15,14 @@
 
 #include "callbacks/callback_window.h"
 #include "commands/command_index.h"
+#include "engine_binding/engine_imports.h"
 #include "main_window/busy_state.h"
 #include "main_window/chart_series.h"
+#include "main_window/colour_history.h"
+#include "main_window/decoded_byte_locator.h"
+#include "main_window/found_block_records.h"
 #include "main_window/pages/about_page.h"
+#include "main_window/pages/blocks_page.h"
 #include "main_window/pages/colour_coder_page.h"
 #include "main_window/pages/csw_creator_page.h"
 #include "main_window/pages/file_summary_page.h"
@@ -117,6 +122,27 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   // window usable again.
   void ReportFailure(QString const& text);
 
+  // The Blocks page: the blocks of the last search, kept by the window.
+  BlocksPage& Blocks() const { return *blocksPage; }
+  FoundBlockRecords const& FoundBlocks() const { return foundBlocks; }
+  void KeepFoundBlocks(BlockFinderResult const& found);
+  // Shows the pulses [first, end) in the chart; marks one pulse there.
+  void ShowBlockInChart(std::int64_t first, std::int64_t end);
+  void MarkPulse(std::int64_t pulse);
+  QString ChooseBytesFile();
+  // Writes the bytes of the block shown on the Blocks page to a chosen file.
+  void SaveBlockBytes();
+  // What the pulse under the pointer is: its number, length, time, colour
+  // and, for a decoded bit, its byte and bit.
+  QString DescribePulse(std::int64_t pulse) const;
+
+  // Undo and redo of the colouring commands (Ctrl+Z, Ctrl+Shift+Z).
+  ColourHistory& ColourSteps() { return colourHistory; }
+  void UndoColours();
+  void RedoColours();
+  // The status line's text: what the last command did.
+  QString Outcome() const;
+
   // The callbacks' effects.
   std::int32_t PointColour(std::int64_t point) const override;
   void ShowPointColourStatus(QString const& status) override;
@@ -155,6 +181,12 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   void ShowLoadingProgress();
   void ShowStepProgress();
   void MarkColoursChanged();
+  void ConnectBlocksPage();
+  void ShowBlock(std::int64_t index);
+  void GoToSuspect(bool forward);
+  void ConnectColourHistory();
+  void BeforeColourChange(std::int64_t first, std::int64_t end);
+  void ShowColourStep(std::optional<QString> const& step, QString const& done, QString const& none);
   void ShowTitle();
   void ReadSettings();
   void WriteSettings() const;
@@ -187,6 +219,13 @@ class MainWindow final : public QWidget, public Callbacks_ns::CallbackWindowInte
   TZXPage* tzxPage;
   CSWCreatorPage* cswCreatorPage;
   AboutPage* aboutPage;
+  BlocksPage* blocksPage;
+  FoundBlockRecords foundBlocks;
+  mutable DecodedByteLocator byteLocator;  // a cache the hover text fills
+  std::optional<std::int64_t> markedSuspect;
+  QFileDialog* bytesSaveDialog;
+  ColourHistory colourHistory;
+  EngineBinding_ns::EntryPoints const* engine = nullptr;  // once started
   std::unique_ptr<Commands_ns::CommandSet> commands;
   std::int64_t bookmark = 1;
   std::int64_t totalSamples = 0;

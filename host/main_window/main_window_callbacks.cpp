@@ -27,12 +27,16 @@ void MainWindow::ShowPointColourStatus(QString const& status) {
 void MainWindow::HidePointColourStatus() { ColourCoder().HidePointColourStatus(); }
 
 void MainWindow::SetColourToPoints(std::int64_t first, std::int64_t end, std::int32_t colour) {
+  BeforeColourChange(first, end);
   pulses.SetColour(first, end, colour);
   PulsesPage().ColoursChanged(first, end);
   MarkColoursChanged();
 }
 
 void MainWindow::SetColourSequenceToPoints(std::int64_t first, ColourRunsView const& runs) {
+  std::int64_t end = first;
+  for (std::int64_t run = 0; run < runs.count; ++run) end += runs.runs[run].quantity;
+  BeforeColourChange(first, end);
   std::int64_t position = first;
   for (std::int64_t run = 0; run < runs.count; ++run) {
     pulses.SetColour(position, position + runs.runs[run].quantity, runs.runs[run].colour);

@@ -35,6 +35,8 @@ void MainWindow::ConnectHandlers() {
           [this](PulsesChartPage::GoToBox box) { RunGuarded([this, box] { GoTo(box); }); });
   connect(searcherPage, &SearcherPage::bookmarkRequested, this, [this] { bookmark = PulsesPage().CurrentPage(); });
   connect(searcherPage, &SearcherPage::goToBookmarkRequested, this, [this] { RunGuarded([this] { GoToBookmark(); }); });
+  ConnectBlocksPage();
+  ConnectColourHistory();
 }
 
 void MainWindow::GoTo(PulsesChartPage::GoToBox box) {

@@ -39,6 +39,8 @@ void MainWindow::ResetForNewFile() {
   MeanWaves().DisableAnalysisPaging();
   SetFileControlsEnabled(false);
   ColourCoder().ShowFoundBlocks({}, 0);  // the blocks of the last tape
+  KeepFoundBlocks({nullptr, 0, nullptr});
+  colourHistory.Clear();
   bookmark = 1;
   Range().ResetPoint(RangePanel::First);
   Range().ResetPoint(RangePanel::Last);
@@ -93,6 +95,9 @@ void MainWindow::AfterFileOpened(TapeFileKind kind) {
   loadingProgressBar->setVisible(false);
   loadingLabel->repaint();
   ShowTime(0);
+  // The colours the tape opened with, read from its file or not, are where
+  // undoing stops.
+  colourHistory.Clear();
   PulsesPage().ShowChart(kind == TAPFile ? TAPAxisMaximum : PulsesAxisMaximum);
   if (pulses.Count() > 0) {
     if (IsRangeValid()) RunCommand(Commands_ns::RangeValuesSet);
@@ -139,7 +144,10 @@ void MainWindow::ShowTitle() {
                                     : QFileInfo(tapePath).fileName() + QStringLiteral("[*] - ") + program);
 }
 
-void MainWindow::SettleColours() { setWindowModified(false); }
+void MainWindow::SettleColours() {
+  colourHistory.MarkSettled();
+  setWindowModified(false);
+}
 
 void MainWindow::MarkColoursChanged() {
   if (!tapePath.isEmpty()) setWindowModified(true);

@@ -1,8 +1,10 @@
 #include "main_window/widget_helpers.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace MainWindow_ns {
@@ -35,6 +37,14 @@ QFrame* MakeSeparator(QWidget* parent) {
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
   return line;
+}
+
+QPlainTextEdit* MakeFixedTextView(QWidget* parent) {
+  auto* view = new QPlainTextEdit(parent);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  return view;
 }
 
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption) {

@@ -10,6 +10,7 @@ class QWidget;
 class QGroupBox;
 class QFrame;
 class QLayout;
+class QPlainTextEdit;
 
 namespace MainWindow_ns {
 
@@ -22,6 +23,8 @@ QFrame* MakeSeparator(QWidget* parent);
 // A value shown in a label, whole in its tooltip too, for when the window is
 // too narrow for it.
 void ShowValue(QLabel& label, QString const& text);
+// A read-only text view in the fixed-width font, lines unwrapped (lists, hex).
+QPlainTextEdit* MakeFixedTextView(QWidget* parent);
 // A button with a long left-aligned caption, added to layout.
 QPushButton* AddWideButton(QLayout* layout, QWidget* parent, char const* caption);
 // Gives a control the name it is found by (QObject::findChild) from outside

@@ -44,17 +44,19 @@ int main(int argc, char** argv) {
   std::optional<HostTest_ns::ModalResponder> responder(std::in_place);
   auto window = HostTest_ns::WindowWithEngine({argv[1]});
   QDir const folder(QString::fromLocal8Bit(argv[2]));
+  // The blocks of the whole tape, listed on the colour coder's and the
+  // Blocks page, the first selected there with its bytes shown.
+  QTabWidget* tabs = HostTest_ns::PageTabs(*window);
+  tabs->setCurrentWidget(&window->ColourCoder());
+  QTest::mouseClick(HostTest_ns::Button(window->ColourCoder(), "findBlocksButton"), Qt::LeftButton);
+  if (window->FoundBlocks().Count() > 0) window->Blocks().SelectBlock(0);
   // A range near the start of the tape (on the demonstration tape: the
   // header block's data bits), and its wave statistics.
   std::int64_t const last = std::min<std::int64_t>(window->Pulses().Count() - 1, 8368);
   window->Range().SetPoint(MainWindow_ns::RangePanel::Last, last);
   window->Range().SetPoint(MainWindow_ns::RangePanel::First, std::max<std::int64_t>(0, last - 303));
-  QTabWidget* tabs = HostTest_ns::PageTabs(*window);
   tabs->setCurrentWidget(&window->MeanWaves());
   QTest::mouseClick(HostTest_ns::Button(window->MeanWaves(), "mean2WavesButton"), Qt::LeftButton);
-  // The blocks of the whole tape, listed on the colour coder's page.
-  tabs->setCurrentWidget(&window->ColourCoder());
-  QTest::mouseClick(HostTest_ns::Button(window->ColourCoder(), "findBlocksButton"), Qt::LeftButton);
   window->PulsesPage().ShowPage(162);
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);

@@ -28,6 +28,9 @@ void TZXFileCreator::CloseFile() const {
   if (impl->tZXFormat.Close()) Private_ns::SomeDataNotWrittenNR();
 }
 
+// An open file has its header's versions; none is open while they are 0.
+bool TZXFileCreator::IsFileOpen() const noexcept { return impl->tZXFormat.MajorVersion() != 0; }
+
 void TZXFileCreator::WriteTextDescription(char const* text) const {
   std::string const description(text);
   if (description.size() > MaximumTextDescriptionLength) Private_ns::TextDescriptionTooLongNR();

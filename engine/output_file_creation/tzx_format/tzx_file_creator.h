@@ -24,6 +24,7 @@ class TZXFileCreator {
   void ProcessFileOpening(char16_t const* path) const;
   // Closing when no file is open does nothing.
   void CloseFile() const;
+  bool IsFileOpen() const noexcept;
 
   // At most 255 characters, written byte for byte.
   void WriteTextDescription(char const* text) const;

@@ -1,6 +1,5 @@
 #include "main_window/pages/colour_coder_page.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,10 +98,7 @@ ColourCoderPage::ColourCoderPage(QWidget* parent) : Page(parent) {
   colourFoundBlocksButton->setEnabled(false);
   blocksRow->addStretch(1);
   blocksColumn->addLayout(blocksRow);
-  foundBlocksList = Named(new QPlainTextEdit(blocks), "foundBlocksList");
-  foundBlocksList->setReadOnly(true);
-  foundBlocksList->setLineWrapMode(QPlainTextEdit::NoWrap);
-  foundBlocksList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  foundBlocksList = Named(MakeFixedTextView(blocks), "foundBlocksList");
   blocksColumn->addWidget(foundBlocksList);
   grid->addWidget(blocks, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
