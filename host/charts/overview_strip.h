@@ -22,6 +22,7 @@ class OverviewStrip : public QWidget {
 
   void SetVisibleSpan(BarSpan span);
   void SetBlockMarks(std::vector<BarSpan> blocks);
+  std::vector<BarSpan> const& BlockMarks() const { return blocks; }
   // The summary changed (a tape loaded, colours changed): painted afresh.
   void SummaryChanged();
   // Where a pulse sits across the strip and the pulse at x (clamped to the tape).

@@ -17,6 +17,8 @@
 #include <numeric>
 
 #include "charts/chart_layout.h"
+#include "charts/overview_strip.h"
+#include "charts/pulse_view.h"
 #include "family_encoders.h"
 #include "file_blocks.h"
 #include "main_window/number_boxes.h"
@@ -163,13 +165,66 @@ class BlocksPageTest : public QObject {
     Table()->selectRow(1);
     QCOMPARE(window->Range().Point(MainWindow_ns::RangePanel::First), tape.starts[1]);
     QCOMPARE(window->Range().Point(MainWindow_ns::RangePanel::Last), tape.End(1) - 1);
-    QCOMPARE(window->PulsesPage().CurrentPage(), Charts_ns::PageOfBar(tape.starts[1]));
+    // The chart is zoomed to the whole block, and the page stays.
+    Charts_ns::ViewWindow const inView = PulsesChart(*window)->View();
+    QVERIFY2(inView.first <= tape.starts[1] && tape.End(1) <= inView.first + inView.shown,
+             qPrintable(QStringLiteral("view %1 + %2").arg(inView.first).arg(inView.shown)));
+    QVERIFY2(inView.shown < 4 * (tape.End(1) - tape.starts[1]), "zoomed to the block, not beyond");
     QCOMPARE(PageTabs(*window)->currentWidget(), &window->Blocks());
     QString const view = Find<QPlainTextEdit>(window->Blocks(), "blockBytesView")->toPlainText();
     QCOMPARE(view, Texts_ns::HexDumpText(tape.blocks[1]));
     QVERIFY2(view.startsWith(QStringLiteral("00000000  FF 7F 12 34 56 ")), qPrintable(view));
     QString const verdict = Label(window->Blocks(), "blockChecksumLabel")->text();
     QCOMPARE(verdict, QStringLiteral("Block 2: 6 bytes, checksum ✘ bad"));
+  }
+
+  void activating_a_row_goes_to_the_chart_and_the_overview_marks_every_block() {
+    FindBlocks();
+    auto const* overview = Find<Charts_ns::OverviewStrip>(window->PulsesPage(), "overviewStrip");
+    QCOMPARE(overview->BlockMarks().size(), tape.blocks.size());
+    for (std::size_t block = 0; block < tape.blocks.size(); ++block) {
+      ::PulseRange const span = window->FoundBlocks()[static_cast<std::int64_t>(block)].Pulses();
+      QCOMPARE(overview->BlockMarks()[block], (Charts_ns::BarSpan{span.Start, span.End}));
+      QCOMPARE(span.Start, tape.starts[block]);
+    }
+    Table()->setCurrentCell(2, 0);
+    emit Table()->cellActivated(2, 0);
+    QCOMPARE(PageTabs(*window)->currentWidget(), &window->PulsesPage());
+  }
+
+  void the_chart_describes_the_pulse_under_the_pointer() {
+    FindBlocks();
+    ShowBlocksPage();
+    Click(Button(window->Blocks(), "blocksColourButton"));
+    std::int64_t const pulse = tape.DataStart(0) + 5;
+    Charts_ns::PulseView* chart = PulsesChart(*window);
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
+    window->PulsesPage().ShowPulse(pulse);
+    QPointF const at = chart->CentreOfBar(pulse);
+    QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QCOMPARE(chart->toolTip(), window->DescribePulse(pulse));
+    QVERIFY2(chart->toolTip().contains(QStringLiteral("Block 1, byte 0")), qPrintable(chart->toolTip()));
+  }
+
+  void a_drag_on_the_whole_tape_sets_the_range_the_engine_measures() {
+    Charts_ns::PulseView* chart = PulsesChart(*window);
+    PageTabs(*window)->setCurrentWidget(&window->PulsesPage());
+    chart->SetView({0, window->Pulses().Count()});
+    QPointF const from = chart->CentreOfBar(tape.DataStart(0));
+    QPointF const to = chart->CentreOfBar(tape.End(2) - 1);
+    std::int64_t const first = *chart->PulseAt(from), last = *chart->PulseAt(to);
+    auto const send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, chart->mapToGlobal(at), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(chart, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(window->Range().Point(MainWindow_ns::RangePanel::First), first);
+    QCOMPARE(window->Range().Point(MainWindow_ns::RangePanel::Last), last);
+    QCOMPARE(Label(window->Range(), "totalPulsesInRangeLabel")->text(), Texts_ns::WholeNumberText(last - first + 1));
+    QCOMPARE(chart->Selection(), (std::optional<Charts_ns::BarSpan>(Charts_ns::BarSpan{first, last + 1})));
   }
 
   void saved_bytes_are_the_blocks_bytes() {
@@ -249,6 +304,15 @@ class BlocksPageTest : public QObject {
     Click(Button(window->Blocks(), "nextSuspectButton"));
     QCOMPARE(Status(), QStringLiteral("Suspect pulse %1 in block 2").arg(tape.damaged));
     QCOMPARE(window->PulsesPage().CurrentPage(), Charts_ns::PageOfBar(tape.damaged));
+    QCOMPARE(PulsesChart(*window)->MarkedPulse(), std::optional<std::int64_t>(tape.damaged));
+    QCOMPARE(PageTabs(*window)->currentWidget(), &window->PulsesPage());
+    // F3 goes on from the chart, and Shift+F3 back.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F3);
+    QCOMPARE(PulsesChart(*window)->MarkedPulse(), std::optional<std::int64_t>(tape.damaged + 1));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(PulsesChart(*window)->MarkedPulse(), std::optional<std::int64_t>(tape.damaged));
     ShowBlocksPage();
     Click(Button(window->Blocks(), "nextSuspectButton"));
     QCOMPARE(Status(), QStringLiteral("Suspect pulse %1 in block 2").arg(tape.damaged + 1));
