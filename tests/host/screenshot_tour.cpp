@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "application/taprolux_application.h"
+#include "charts/pulse_view.h"
 #include "main_window/main_window.h"
 #include "modal_responder.h"
 #include "window_driver.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
   window->Range().SetPoint(MainWindow_ns::RangePanel::First, std::max<std::int64_t>(0, last - 303));
   tabs->setCurrentWidget(&window->MeanWaves());
   QTest::mouseClick(HostTest_ns::Button(window->MeanWaves(), "mean2WavesButton"), Qt::LeftButton);
-  window->PulsesPage().ShowPage(162);
+  // The chart at 50 pulses a page, on the demonstration tape's header data
+  // (the Blocks page's row zoomed it out to its block).
+  HostTest_ns::PulsesChart(*window)->SetView({161 * Charts_ns::BarsPerPage, Charts_ns::BarsPerPage});
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
     QTest::qWait(150);
@@ -89,11 +92,11 @@ int main(int argc, char** argv) {
     QPushButton* button;
   };
   DialogShot const shots[] = {
-      {"9-dialog-open-file.png", nullptr, HostTest_ns::Button(*window, "openCSWOrTAPFileButton")},
-      {"10-dialog-special-colour.png", &window->ColourCoder(),
+      {"10-dialog-open-file.png", nullptr, HostTest_ns::Button(*window, "openCSWOrTAPFileButton")},
+      {"11-dialog-special-colour.png", &window->ColourCoder(),
        HostTest_ns::Button(window->ColourCoder(), "specialColourButton")},
-      {"11-dialog-tzx-file.png", &window->TZX(), HostTest_ns::Button(window->TZX(), "tZXOpenBitBtn")},
-      {"12-dialog-wav-files.png", &window->CSWCreator(),
+      {"12-dialog-tzx-file.png", &window->TZX(), HostTest_ns::Button(window->TZX(), "tZXOpenBitBtn")},
+      {"13-dialog-wav-files.png", &window->CSWCreator(),
        HostTest_ns::Button(window->CSWCreator(), "openWAVFilesButton")},
   };
   for (DialogShot const& shot : shots) {
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
   // colouring that caused it.
   tabs->setCurrentWidget(&window->ColourCoder());
   QTest::mouseClick(HostTest_ns::Button(window->ColourCoder(), "carrierToneColourButton"), Qt::LeftButton);
-  if (!PhotographDialog(folder.filePath(QStringLiteral("13-dialog-unsaved-colours.png")), [&] { window->close(); }))
+  if (!PhotographDialog(folder.filePath(QStringLiteral("14-dialog-unsaved-colours.png")), [&] { window->close(); }))
     return 1;
   return 0;
 }
