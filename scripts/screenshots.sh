@@ -18,6 +18,6 @@ colours="${tape%???}col"
 [ -f "$colours" ] && cp "$colours" "$work/"
 # openbox places and decorates the dialogs as a desktop would.
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x900x24" \
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
   sh -c 'openbox & sleep 1; exec "$0" "$@"' \
   "$top/build/release/bin/screenshot_tour" "$work/$(basename "$tape")" "$out"

@@ -69,18 +69,20 @@ int main(int argc, char** argv) {
     if (!window->grab().save(file)) return 1;
     std::printf("%s\n", qPrintable(file));
   }
-  // The pulses chart zoomed out to the whole tape, at the default size and
-  // as large as a full-HD screen.
+  // The pulses chart zoomed out to the whole tape.
   tabs->setCurrentWidget(&window->PulsesPage());
   window->PulsesPage().ShowSpan(0, window->Pulses().Count());
-  for (QSize const size : {QSize(994, 721), QSize(1920, 1080)}) {
-    window->resize(size);
-    QTest::qWait(150);
+  // At 1000x750, then maximised on the screen (1920x1080 under scripts/screenshots.sh).
+  for (bool const maximised : {false, true}) {
+    if (maximised) window->showMaximized();
+    else window->resize(1000, 750);
+    QTest::qWait(SettleMilliseconds);
     QString const file =
-        folder.filePath(QStringLiteral("pulses-chart-whole-tape-%1x%2.png").arg(size.width()).arg(size.height()));
+        folder.filePath(QStringLiteral("pulses-chart-whole-tape-%1x%2.png").arg(window->width()).arg(window->height()));
     if (!window->grab().save(file)) return 1;
     std::printf("%s\n", qPrintable(file));
   }
+  window->showNormal();
   window->resize(994, 721);
   for (QString const& message : responder->TakeMessages()) std::printf("message: %s\n", qPrintable(message));
   responder.reset();  // from here on the dialogs stay open for their pictures
