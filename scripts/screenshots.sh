@@ -16,8 +16,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$tape" "$work/"
 colours="${tape%???}col"
 [ -f "$colours" ] && cp "$colours" "$work/"
-# openbox places and decorates the dialogs as a desktop would.
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+# openbox places and decorates the dialogs as a desktop would; with no
+# platform theme the dialogs are Qt's own.
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
   sh -c 'openbox & sleep 1; exec "$0" "$@"' \
   "$top/build/release/bin/screenshot_tour" "$work/$(basename "$tape")" "$out"

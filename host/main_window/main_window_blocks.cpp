@@ -61,8 +61,8 @@ void MainWindow::KeepFoundBlocks(BlockFinderResult const& found) {
 void MainWindow::ShowBlock(std::int64_t index) {
   ::PulseRange const span = foundBlocks[index].Pulses();
   Range().SetPoint(RangePanel::First, span.Start);
+  // Each point set is checked, and the range's figures worked out, as if typed.
   Range().SetPoint(RangePanel::Last, span.End - 1);
-  if (IsRangeValid()) RunCommand(Commands_ns::RangeValuesSet);
   ShowBlockInChart(span.Start, span.End);
 }
 
