@@ -1,7 +1,9 @@
 // Opens a tape of ten million pulses in the real window, as from the
 // command line, and reports: the engine's own open time in the same run
 // (the callbacks then only count), before the window opens the tape (its
-// memory still untouched) and after; start to first chart page painted;
+// memory still untouched) and after; start to first chart page painted,
+// also counted from the start-up timer's tick, which comes a fixed 100 ms
+// after the window is made; when the overview strip has its columns;
 // paging 200 pages at a time across the tape; and the peak memory the
 // openings add above the generated tape file, in all and per pulse.
 // Run: build/bin/window_open_bench [pulses]   (QT_QPA_PLATFORM=offscreen)
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -57,6 +60,18 @@ class FirstPaint : public QObject {
   qint64 paintedAt = -1;
 };
 
+// When the start-up timer ticks: its handler then opens the tape.
+class TimerTick : public QObject {
+ public:
+  explicit TimerTick(QElapsedTimer const& clock) : clock(clock) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Timer && tickedAt < 0) tickedAt = clock.nsecsElapsed();
+    return QObject::eventFilter(watched, event);
+  }
+  QElapsedTimer const& clock;
+  qint64 tickedAt = -1;
+};
+
 double Milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
 }  // namespace
@@ -91,6 +106,8 @@ int main(int argc, char** argv) {
   FirstPaint firstPaint(window, count);
   auto* chart = window.PulsesPage().findChild<Charts_ns::PulseView*>(QStringLiteral("pulsesChart"));
   chart->installEventFilter(&firstPaint);
+  TimerTick tick(firstPaint.clock);
+  window.findChild<QTimer*>(QStringLiteral("initialTriggerTimer"))->installEventFilter(&tick);
   firstPaint.clock.start();
   window.findChild<QTabWidget*>(QStringLiteral("mainPageControl"))->setCurrentWidget(&window.PulsesPage());
   window.show();
@@ -100,6 +117,13 @@ int main(int argc, char** argv) {
               Milliseconds(firstPaint.paintedAt));
   std::printf("first page painted / engine's own first open: %.2f\n",
               static_cast<double>(firstPaint.paintedAt) / static_cast<double>(engineFirst));
+  qint64 const fromTick = firstPaint.paintedAt - tick.tickedAt;
+  std::printf("start-up timer's tick to first page painted: %.0f ms, %.2f times the engine's own first open\n",
+              Milliseconds(fromTick), static_cast<double>(fromTick) / static_cast<double>(engineFirst));
+  auto* strip = window.PulsesPage().findChild<QWidget*>(QStringLiteral("overviewStrip"));
+  QColor const unfilled = strip->grab().toImage().pixelColor(strip->width() / 2, strip->height() / 2);
+  while (strip->grab().toImage().pixelColor(strip->width() / 2, strip->height() / 2) == unfilled) QTest::qWait(1);
+  std::printf("start to the overview's columns drawn: %.0f ms\n", Milliseconds(firstPaint.clock.nsecsElapsed()));
 
   QElapsedTimer paging;
   paging.start();

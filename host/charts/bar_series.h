@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Charts_ns {
 
@@ -15,6 +17,15 @@ class BarSeriesInterface {
   virtual std::int32_t Colour(std::int64_t bar) const = 0;  // 0x00BBGGRR
   // The text under the bar on the bottom axis.
   virtual QString Label(std::int64_t bar) const = 0;
+  // Bars first .. end as whole lengths (clamped to 32 bits) and colours,
+  // for readers of many bars at once; a series kept in arrays copies them.
+  virtual void ReadBars(std::int64_t first, std::int64_t end, std::uint32_t* lengths, std::int32_t* colours) const {
+    for (std::int64_t bar = first; bar < end; ++bar, ++lengths, ++colours) {
+      *lengths = static_cast<std::uint32_t>(
+          std::clamp(Value(bar), 0.0, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
+      *colours = Colour(bar);
+    }
+  }
 };
 
 }  // namespace Charts_ns

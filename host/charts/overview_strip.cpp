@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -79,9 +80,16 @@ void OverviewStrip::DrawPicture() {
 void OverviewStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
-  if (picture.isNull()) DrawPicture();
   QRectF const strip = Strip();
-  painter.drawImage(QRectF(strip.left(), strip.top(), picture.width(), strip.height()), picture);
+  if (summary.IsCurrent()) {
+    if (picture.isNull()) DrawPicture();
+    painter.drawImage(QRectF(strip.left(), strip.top(), picture.width(), strip.height()), picture);
+  } else {
+    // A tape just loaded: the chart's first page comes first, the strip's
+    // columns right after, once the whole tape has been summed up.
+    painter.fillRect(strip, Private_ns::EmptyColour);
+    PrepareSoon();
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(Private_ns::BlockMarkColour);
   for (auto const& block : blocks) {
@@ -95,6 +103,17 @@ void OverviewStrip::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(Private_ns::FrameColour, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(left, strip.top(), frameWidth, strip.height()));
+}
+
+void OverviewStrip::PrepareSoon() {
+  if (preparing) return;
+  preparing = true;
+  QTimer::singleShot(0, this, [this] {
+    preparing = false;
+    summary.Prepare();
+    picture = {};
+    update();
+  });
 }
 
 void OverviewStrip::mousePressEvent(QMouseEvent* event) {

@@ -41,11 +41,13 @@ class OverviewStrip : public QWidget {
  private:
   QRectF Strip() const;
   void DrawPicture();
+  void PrepareSoon();
 
   ZoomSummary const& summary;
   BarSpan visible;
   std::vector<BarSpan> blocks;
   QImage picture;  // the tape's columns, drawn again only when the summary or the size changes
+  bool preparing = false;
 };
 
 }  // namespace Charts_ns

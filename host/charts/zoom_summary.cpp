@@ -8,10 +8,6 @@ namespace Charts_ns {
 
 namespace Private_ns {
 
-std::uint32_t WholeLength(double value) {
-  return static_cast<std::uint32_t>(std::clamp(value, 0.0, double(std::numeric_limits<std::uint32_t>::max())));
-}
-
 // The colours met in a span and how many pulses each covers. A column meets
 // few colours; past the table's room the lightest entry gives way, which
 // only matters when no colour covers much of the column anyway.
@@ -61,10 +57,34 @@ struct Accumulator {
     colours.Add(colour, weight);
     empty = false;
   }
+  // Read a bucket's worth at a time: the lengths' extremes in a loop the
+  // compiler vectorises, the colours as runs, so a tape just opened (one
+  // colour throughout) costs one tally entry a bucket.
   void AddPulses(BarSeriesInterface const& series, std::int64_t first, std::int64_t end) {
-    for (std::int64_t bar = first; bar < end; ++bar) {
-      std::uint32_t const length = WholeLength(series.Value(bar));
-      Add(length, length, series.Colour(bar), 1);
+    constexpr std::int64_t Chunk = 64;
+    std::array<std::uint32_t, Chunk> lengths;
+    std::array<std::int32_t, Chunk> colourRow;
+    for (std::int64_t start = first; start < end; start += Chunk) {
+      auto const size = static_cast<std::size_t>(std::min(Chunk, end - start));
+      series.ReadBars(start, start + static_cast<std::int64_t>(size), lengths.data(), colourRow.data());
+      std::uint32_t low = minimum;
+      std::uint32_t high = maximum;
+      for (std::size_t index = 0; index < size; ++index) {
+        low = std::min(low, lengths[index]);
+        high = std::max(high, lengths[index]);
+      }
+      minimum = low;
+      maximum = high;
+      AddColourRuns(colourRow.data(), size);
+    }
+  }
+  void AddColourRuns(std::int32_t const* colourRow, std::size_t size) {
+    for (std::size_t runStart = 0; runStart < size;) {
+      std::size_t runEnd = runStart + 1;
+      while (runEnd < size && colourRow[runEnd] == colourRow[runStart]) ++runEnd;
+      colours.Add(colourRow[runStart], runEnd - runStart);
+      empty = false;
+      runStart = runEnd;
     }
   }
 };
@@ -87,7 +107,7 @@ ZoomSummary::Node ZoomSummary::Merge(Node const& left, Node const& right) {
   return merged;
 }
 
-void ZoomSummary::BuildLevelFrom(std::size_t level, std::int64_t firstNode, std::int64_t endNode) {
+void ZoomSummary::BuildLevelFrom(std::size_t level, std::int64_t firstNode, std::int64_t endNode) const {
   auto& nodes = levels[level];
   for (std::int64_t node = firstNode; node < endNode; ++node) {
     auto const index = static_cast<std::size_t>(node);
@@ -102,8 +122,19 @@ void ZoomSummary::BuildLevelFrom(std::size_t level, std::int64_t firstNode, std:
 }
 
 void ZoomSummary::Rebuild() {
+  Invalidate();
+  Prepare();
+}
+
+void ZoomSummary::Invalidate() {
   count = series.Count();
   levels.clear();
+  current = false;
+}
+
+void ZoomSummary::Prepare() const {
+  if (current) return;
+  current = true;
   std::int64_t nodes = (count + (std::int64_t{1} << SmallestLevel) - 1) >> SmallestLevel;
   while (nodes > 0) {
     levels.emplace_back(static_cast<std::size_t>(nodes));
@@ -115,9 +146,10 @@ void ZoomSummary::Rebuild() {
 
 void ZoomSummary::Update(std::int64_t first, std::int64_t end) {
   if (series.Count() != count) {
-    Rebuild();
+    Invalidate();
     return;
   }
+  if (!current) return;
   first = std::max<std::int64_t>(first, 0);
   end = std::min(end, count);
   if (first >= end) return;
@@ -131,6 +163,7 @@ ColumnSummary ZoomSummary::Column(std::int64_t first, std::int64_t end) const {
   first = std::max<std::int64_t>(first, 0);
   end = std::min(end, count);
   if (first >= end) return {};
+  Prepare();
   constexpr std::int64_t Smallest = std::int64_t{1} << SmallestLevel;
   Private_ns::Accumulator span;
   // Single pulses up to the first bucket boundary, then the largest whole

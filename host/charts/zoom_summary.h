@@ -23,8 +23,15 @@ class ZoomSummary {
  public:
   explicit ZoomSummary(BarSeriesInterface const& series);
 
-  // Reads the whole series again (after a tape is loaded).
+  // Reads the whole series again at once.
   void Rebuild();
+  // The whole series changed (a tape loaded, every colour replaced): the
+  // summary is worked out again when first read, so that the first page of
+  // a new tape, which reads pulses directly, is painted without waiting.
+  void Invalidate();
+  bool IsCurrent() const { return current; }
+  // Works the summary out now if it is out of date.
+  void Prepare() const;
   // The colours (or lengths) of bars first .. end changed: only the buckets
   // holding them are worked out again.
   void Update(std::int64_t first, std::int64_t end);
@@ -47,12 +54,14 @@ class ZoomSummary {
 
   Node FromPulses(std::int64_t first, std::int64_t end) const;
   static Node Merge(Node const& left, Node const& right);
-  void BuildLevelFrom(std::size_t level, std::int64_t firstNode, std::int64_t endNode);
+  void BuildLevelFrom(std::size_t level, std::int64_t firstNode, std::int64_t endNode) const;
   int Level(std::size_t index) const { return SmallestLevel + static_cast<int>(index); }
 
   BarSeriesInterface const& series;
   std::int64_t count = 0;
-  std::vector<std::vector<Node>> levels;  // levels[0] holds buckets of 2^SmallestLevel pulses
+  // A cache of the series, filled when first read after an Invalidate.
+  mutable std::vector<std::vector<Node>> levels;  // levels[0] holds buckets of 2^SmallestLevel pulses
+  mutable bool current = true;
 };
 
 }  // namespace Charts_ns

@@ -14,6 +14,14 @@ std::int32_t PulseSeries::Colour(std::int64_t bar) const { return colours[static
 QString PulseSeries::Label(std::int64_t bar) const { return Texts_ns::WholeNumberText(bar); }
 std::int64_t PulseSeries::Length(std::int64_t bar) const { return lengths[static_cast<std::size_t>(bar)]; }
 
+void PulseSeries::ReadBars(std::int64_t first, std::int64_t end, std::uint32_t* lengthsOut,
+                           std::int32_t* coloursOut) const {
+  auto const from = static_cast<std::size_t>(first);
+  auto const size = static_cast<std::size_t>(end - first);
+  std::copy_n(lengths.data() + from, size, lengthsOut);
+  std::copy_n(colours.data() + from, size, coloursOut);
+}
+
 std::span<std::int32_t const> PulseSeries::Colours(std::int64_t first, std::int64_t end) const {
   first = std::clamp<std::int64_t>(first, 0, Count());
   end = std::clamp(end, first, Count());

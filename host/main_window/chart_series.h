@@ -19,6 +19,7 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
   double Value(std::int64_t bar) const override;
   std::int32_t Colour(std::int64_t bar) const override;
   QString Label(std::int64_t bar) const override;
+  void ReadBars(std::int64_t first, std::int64_t end, std::uint32_t* lengths, std::int32_t* colours) const override;
 
   std::int64_t Length(std::int64_t bar) const;
   // The colours of the bars [first, end), read in place.

@@ -348,6 +348,16 @@ class PulsesPageTest : public QObject {
     QCOMPARE(overview.pixelColor(static_cast<int>(strip->PulseX(80000)), strip->height() / 2), QColor(Qt::yellow));
   }
 
+  // A tape just loaded paints its first page at once: the overview's
+  // columns follow as soon as the window is idle again.
+  void the_overview_fills_in_after_the_first_page() {
+    LoadTape(100000);
+    auto* strip = Find<OverviewStrip>(window->PulsesPage(), "overviewStrip");
+    int const x = static_cast<int>(strip->PulseX(50000));
+    QCOMPARE(strip->grab().toImage().pixelColor(x, strip->height() / 2), QColor(235, 235, 235));
+    QTRY_COMPARE(strip->grab().toImage().pixelColor(x, strip->height() / 2), QColor(Qt::yellow));
+  }
+
   void the_legend_names_every_colour() {
     auto* legend = Find<QWidget>(window->PulsesPage(), "colourLegend");
     QStringList shown;

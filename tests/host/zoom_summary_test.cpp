@@ -155,6 +155,26 @@ class ZoomSummaryTest : public QObject {
     CompareWithScan(updated, series, 0, series.Count());
   }
 
+  // After Invalidate the summary is worked out when first read; changes
+  // made meanwhile are in it.
+  void an_invalidated_summary_is_built_when_read() {
+    RandomSeries series(100003, 17);
+    ZoomSummary summary(series);
+    summary.Rebuild();
+    series.Recolour(0, series.Count(), RandomSeries::Colours[0]);
+    summary.Invalidate();
+    QVERIFY(!summary.IsCurrent());
+    series.Recolour(2000, 70000, RandomSeries::Colours[3]);
+    summary.Update(2000, 70000);
+    QVERIFY(!summary.IsCurrent());
+    CompareWithScan(summary, series, 0, series.Count());
+    QVERIFY(summary.IsCurrent());
+    for (int trial = 0; trial < 200; ++trial) {
+      auto const [first, end] = series.RandomSpan();
+      CompareWithScan(summary, series, first, end);
+    }
+  }
+
   void memory_is_a_fraction_of_the_pulses() {
     RandomSeries series(1 << 20, 5);
     ZoomSummary summary(series);

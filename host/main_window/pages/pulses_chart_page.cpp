@@ -159,7 +159,7 @@ std::int64_t PulsesChartPage::CurrentPage() const { return pulsesChart->Page(); 
 void PulsesChartPage::ShowPage(std::int64_t page) { pulsesChart->SetPage(page); }
 
 void PulsesChartPage::SeriesChanged() {
-  summary.Rebuild();
+  summary.Invalidate();
   overviewStrip->SummaryChanged();
   pulsesChart->SeriesChanged();
   ListZoomSteps();
@@ -172,7 +172,7 @@ void PulsesChartPage::ColoursChanged(std::int64_t first, std::int64_t end) {
 }
 
 void PulsesChartPage::ShowChart(double axisMaximum) {
-  summary.Rebuild();
+  summary.Invalidate();
   overviewStrip->SummaryChanged();
   pulsesChart->SetFixedMaximum(axisMaximum);
   ListZoomSteps();
