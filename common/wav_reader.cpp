@@ -199,7 +199,7 @@ WavReader::WavReader(std::string const& wavPath) : file(std::fopen(wavPath.c_str
   // claims more than the file holds.
   std::uint64_t position = sizeof head;
   bool haveFormat = false, haveData = false;
-  std::uint64_t dataStart = 0, dataLength = 0;
+  std::uint64_t dataLength = 0;
   while (position + 8 <= size) {
     if (std::fseek(file.get(), static_cast<long>(position), SEEK_SET) != 0)
       throw std::runtime_error("Could not seek in the WAV file");
@@ -235,6 +235,14 @@ WavReader::WavReader(std::string const& wavPath) : file(std::fopen(wavPath.c_str
 }
 
 WavReader::~WavReader() = default;
+
+void WavReader::Seek(std::uint64_t frame) {
+  frame = std::min(frame, format.frames);
+  auto const offset = dataStart + frame * static_cast<std::uint64_t>(format.bytesPerFrame);
+  if (std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0)
+    throw std::runtime_error("Could not seek in the WAV file");
+  framesLeft = format.frames - frame;
+}
 
 std::size_t WavReader::Read(std::span<float> out) {
   std::size_t const wanted = static_cast<std::size_t>(

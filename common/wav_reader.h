@@ -49,6 +49,8 @@ class WavReader {
   // Fills the start of `out` with the next frames, each the mean of its
   // channels; returns how many (0 at the end of the data).
   std::size_t Read(std::span<float> out);
+  // Goes to `frame` (at most the end): the next Read starts there.
+  void Seek(std::uint64_t frame);
 
  private:
   struct FileCloser {
@@ -57,6 +59,7 @@ class WavReader {
   std::unique_ptr<std::FILE, FileCloser> file;
   std::string path;
   WavFormat format;
+  std::uint64_t dataStart = 0;  // in the file
   std::uint64_t framesLeft = 0;
   std::unique_ptr<unsigned char[]> rawBuffer;
   std::size_t rawBufferFrames = 0;

@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "csw_writer.h"
+#include "edge_search.h"
 #include "output_file.h"
 #include "pulse_quantiser.h"
 #include "recording_survey.h"
@@ -43,12 +46,49 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
     throw std::runtime_error("The output " + outputPath + " would replace the input file");
 }
 
-// The first pass: the tape's level and its fastest waves.
-SurveyResult Surveyed(std::string const& wavPath) {
-  WavReader reader(wavPath);
-  RecordingSurvey survey({.samplingRate = static_cast<double>(reader.Format().samplingRate)});
+// Surveys from where `reader` stands up to `end`.
+void Survey(WavReader& reader, RecordingSurvey& survey, std::uint64_t end) {
   std::vector<float> block(blockFrames);
-  while (std::size_t const frames = reader.Read(block)) survey.Receive(std::span<float const>(block.data(), frames));
+  for (std::uint64_t at = 0, left = end; left > 0; left -= at) {
+    at = reader.Read(
+        std::span<float>(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, blockFrames))));
+    if (at == 0) break;
+    survey.Receive(std::span<float const>(block.data(), at));
+  }
+}
+
+// The first pass: the tape's level and its fastest waves; a long recording
+// in two parts at once, on a second core.
+SurveyResult Surveyed(std::string const& wavPath, bool inTwo) {
+  WavReader reader(wavPath);
+  auto const rate = static_cast<double>(reader.Format().samplingRate);
+  std::uint64_t const frames = reader.Format().frames;
+  RecordingSurvey survey({.samplingRate = rate});
+  std::uint64_t const split = inTwo && std::thread::hardware_concurrency() > 1 ? survey.LaterPartStart(frames) : 0;
+  if (split == 0) {
+    Survey(reader, survey, frames);
+    return survey.Finish();
+  }
+  RecordingSurvey later({.samplingRate = rate, .firstFrame = split});
+  std::exception_ptr laterFailure;
+  std::thread thread([&] {
+    try {
+      WavReader laterReader(wavPath);
+      laterReader.Seek(split);
+      Survey(laterReader, later, frames - split);
+    } catch (...) {
+      laterFailure = std::current_exception();
+    }
+  });
+  try {
+    Survey(reader, survey, split);
+  } catch (...) {
+    thread.join();
+    throw;  // the earlier failure, as one pass would meet it first
+  }
+  thread.join();
+  if (laterFailure) std::rethrow_exception(laterFailure);
+  survey.Merge(later);
   return survey.Finish();
 }
 
@@ -75,7 +115,7 @@ void Write(std::vector<std::uint64_t>& pulses, CswWriter& writer) {
 
 using namespace Private_ns;
 
-ConversionSummary Convert(ConversionRequest const& request) {
+ConversionSummary Convert(ConversionRequest const& request, EdgeSearchOptions const& search) {
   std::string const outputPath = OutputPathFor(request.wavPath);
   WavReader reader(request.wavPath);
   WavFormat const& format = reader.Format();
@@ -84,36 +124,33 @@ ConversionSummary Convert(ConversionRequest const& request) {
   CheckOutputMayBeWritten(request, outputPath);
 
   auto const rate = static_cast<double>(format.samplingRate);
-  SurveyResult const survey = Surveyed(request.wavPath);
+  SurveyResult const survey = Surveyed(request.wavPath, search.meetingBlock != 0);
   double const highFilterHz = LowPassCorner(request, survey, rate);
-  TapeSignalChain chain({.lowFilterHz = static_cast<double>(request.lowFilterHz),
-                         .highFilterHz = highFilterHz,
-                         .samplingRate = rate,
-                         .tapeLevel = survey.tapeLevel});
+  TapeSignalChainOptions const chainOptions{.lowFilterHz = static_cast<double>(request.lowFilterHz),
+                                            .highFilterHz = highFilterHz,
+                                            .samplingRate = rate,
+                                            .tapeLevel = survey.tapeLevel};
   CompletedOnlyOutputFile output(outputPath, request.replaceExistingOutput
                                                  ? FileBeside_ns::Placing::ReplaceAnyFile
                                                  : FileBeside_ns::Placing::KeepAnExistingFile);
   CswWriter writer(output.Stream(), format.samplingRate);
   PulseQuantiser quantiser;
 
-  std::vector<float> block(blockFrames);
-  std::vector<double> edges;
   std::vector<std::uint64_t> pulses;
-  while (std::size_t const frames = reader.Read(block)) {
-    chain.Receive(std::span<float const>(block.data(), frames), edges);
-    quantiser.Receive(edges, pulses);
-    edges.clear();
-    Write(pulses, writer);
-  }
-  chain.Finish(edges);
-  quantiser.Receive(edges, pulses);
+  EdgeSearchResult const found = SearchEdges(
+      request.wavPath, chainOptions,
+      [&](std::span<double const> edges) {
+        quantiser.Receive(edges, pulses);
+        Write(pulses, writer);
+      },
+      search);
   quantiser.Finish(format.frames, pulses);
   Write(pulses, writer);
-  writer.Finish(chain.InitialPolarity() > 0);
+  writer.Finish(found.initialPolarity > 0);
   output.Commit();
   std::optional<double> picked;
   if (!request.highFilterHz) picked = highFilterHz;
-  return {outputPath, format.samplingRate, format.frames, writer.Pulses(), picked};
+  return {outputPath, format.samplingRate, format.frames, writer.Pulses(), picked, found.joinedAtBlock};
 }
 
 }  // namespace Converter_ns

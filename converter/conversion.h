@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "edge_search.h"
 
 namespace Converter_ns {
 
@@ -15,10 +16,13 @@ struct ConversionSummary {
   std::uint64_t samples = 0;
   std::uint64_t pulses = 0;
   std::optional<double> pickedLowPassHz;  // the corner picked from the recording, when none was given
+  std::uint64_t joinedAtBlock = 0;        // where a conversion in two parts joined them; 0 for one pass
 };
 
 // Throws std::runtime_error with a readable reason; leaves no output file
 // behind when it does.
-ConversionSummary Convert(ConversionRequest const& request);
+// A long recording is converted on two cores; `search` can choose where it
+// is split (or not), for the tests.
+ConversionSummary Convert(ConversionRequest const& request, EdgeSearchOptions const& search = {});
 
 }  // namespace Converter_ns

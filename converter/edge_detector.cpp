@@ -1,5 +1,7 @@
 #include "edge_detector.h"
 
+#include <utility>
+
 namespace Converter_ns {
 
 namespace Private_ns {
@@ -42,6 +44,9 @@ EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
       longestDip(std::min(std::llround(tuning.longestDipMs / 1000.0 * options.samplingRate),
                           static_cast<long long>(ringSize) - 8)),
       longSeen(longestDip) {
+  state.position = options.firstSample;
+  state.quietFrom = options.firstSample;
+  halfWaveStart = options.firstSample;
   // Before the first edge the recording counts as silent.
   state.threshold = SilenceFloor();
   state.floor = SilenceFloor();
@@ -54,7 +59,7 @@ int EdgeDetector::WindowFor(double samplingRate, double cutoffHz) {
 
 EdgeDetector::State EdgeDetector::Started(State current, double sample) {
   current.polarity = sample > 0.0 ? 1 : -1;
-  initialPolarity = current.polarity;
+  initialPolarity.value = current.polarity;
   current.halfWavePeak = std::fabs(sample);
   return current;
 }
@@ -108,10 +113,14 @@ bool EdgeDetector::ReadDip(State& current) {
   EdgeDetector const before = *this;
   State const stateBefore = current;
   RunAgain(current, quiet.from, level);
-  if (SwingsLikeADip(rhythm, level)) return true;
-  *this = before;
-  current = stateBefore;
-  return false;
+  bool const dip = SwingsLikeADip(rhythm, level);
+  if (!dip) {
+    *this = before;
+    current = stateBefore;
+  }
+  // Only this reading needs them: forgotten, so that equal detectors are equal.
+  dipWaves.clear();
+  return dip;
 }
 
 EdgeDetector::QuietStretch EdgeDetector::LongestQuiet(std::int64_t end, double quiet) const {
@@ -252,12 +261,15 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   bool const wasMeasured = measuredEarly;
   halfWaveStart = end;
   previousLength = length;
-  recentLengths[lengthsSeen++ % rhythmLength] = length;
+  // Kept in order, so that equal detectors hold them alike.
+  std::shift_left(recentLengths.begin(), recentLengths.end(), 1);
+  recentLengths.back() = length;
+  lengthsSeen = std::min(lengthsSeen + 1, rhythmLength);
   longSeen = std::max(std::min(length, longestDip), longSeen - longSeen / longMemory);
   measuredEarly = false;
   if (steepestEdge < 0.0) return;  // the signal before the first edge
   HalfWave wave{steepestEdge, steepestEdge, HalfWave::Shape::Unclear};
-  if (wasMeasured) wave = early;
+  if (wasMeasured) wave = std::exchange(early, {});  // forgotten, so that equal detectors are equal
   else if (length <= measuredSpan - 2) wave = Measured(start, end, polarity, lengthBefore);
   halfWaves.push_back(wave);
 }

@@ -72,6 +72,7 @@ struct EdgeDetectorTuning {
   double dipQuietRatio = 0.3;         // a dip's samples stay below this share of the envelope
   double dipFloorRatio = 0.25;        // the floor inside a dip, as a share of its level
   double rhythmSpread = 0.35;         // how far a dip's half-waves may stray from the recent ones
+  bool operator==(EdgeDetectorTuning const&) const = default;
 };
 
 struct EdgeDetectorOptions {
@@ -80,6 +81,9 @@ struct EdgeDetectorOptions {
   double delay = 0.0;      // samples by which the filters in front delay every edge
   double tapeLevel = 0.0;  // the recording's level from a first pass; 0: the loudest recent envelope
   EdgeDetectorTuning tuning = {};
+  // The frame of the recording the first sample is: not 0 for the later
+  // part of a recording converted in two parts at once.
+  std::int64_t firstSample = 0;
 };
 
 // One edge as the trigger found it: its time by the steepest slope and by
@@ -89,6 +93,7 @@ struct HalfWave {
   double steepest;
   double peak;
   Shape shape;
+  bool operator==(HalfWave const&) const = default;
 };
 
 class EdgeDetector {
@@ -108,6 +113,7 @@ class EdgeDetector {
     std::int64_t quietFrom = 0;      // when silence begins, unless a strong half-wave comes first
     // A half-wave that ends after this may hold a dip.
     std::int64_t longFrom = std::numeric_limits<std::int64_t>::max();
+    bool operator==(State const&) const = default;
   };
 
   explicit EdgeDetector(EdgeDetectorOptions const& options);
@@ -169,7 +175,12 @@ class EdgeDetector {
 
   // +1 when the signal was high before its first edge, -1 when low, 0 when
   // it never rose above the floor.
-  int InitialPolarity() const { return initialPolarity; }
+  int InitialPolarity() const { return initialPolarity.value; }
+
+  // Two detectors that are equal find the same edges in the same samples
+  // from here on: what a conversion in two parts checks before it joins
+  // them. How the recording started does not count.
+  bool operator==(EdgeDetector const&) const = default;
 
  private:
   // The ring holds the search window, the half-waves to be measured (up
@@ -216,6 +227,7 @@ class EdgeDetector {
     current.halfWavePeak = std::fabs(sample);
     current.polarity = newPolarity;
     current.firstHalfWave = false;
+    current.firstPeak = 0.0;  // read no more
     current.pendingUntil = current.position + windowHalfWidth;
     current.longFrom = LongFrom(current.position);
     edgePending = true;
@@ -242,6 +254,7 @@ class EdgeDetector {
   struct DipWave {
     std::int64_t length;
     double peak;
+    bool operator==(DipWave const&) const = default;
   };
   // Where a half-wave starting at `start` has outlasted the rhythm.
   std::int64_t LongFrom(std::int64_t start) const;
@@ -286,7 +299,11 @@ class EdgeDetector {
   double loudestDecayPerSample;
   double firstPeakFadePerSample;
   State state;
-  int initialPolarity = 0;
+  // Told once; it does not shape the edges after it.
+  struct Polarity {
+    int value = 0;
+    bool operator==(Polarity const&) const { return true; }
+  } initialPolarity;
   double envelope = 0.0;
   double loudest = 0.0;
   std::int64_t pendingCrossing = 0;
@@ -296,10 +313,10 @@ class EdgeDetector {
   std::int64_t halfWaveStart = 0;
   std::int64_t previousLength = 0;
   bool edgePending = false;
-  Lengths recentLengths{};
+  Lengths recentLengths{};  // oldest first
   std::vector<DipWave> dipWaves;
-  std::size_t lengthsSeen = 0;
-  std::int64_t longestDip;  // samples
+  std::size_t lengthsSeen = 0;  // up to rhythmLength
+  std::int64_t longestDip;      // samples
   // The longest half-wave of about the last longMemory, fading by a share
   // of itself at each one; the recording starts as after a silence.
   static constexpr std::int64_t longMemory = 32;

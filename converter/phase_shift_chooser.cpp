@@ -8,6 +8,16 @@ namespace Converter_ns {
 PhaseShiftChooser::PhaseShiftChooser(PhaseShiftChooserOptions const& options)
     : options(options), around(std::bit_ceil(2 * options.reach + 1)), aroundMask(around.size() - 1) {}
 
+bool PhaseShiftChooser::operator==(PhaseShiftChooser const& other) const {
+  if (!(options == other.options && held == other.held && undecided == other.undecided && spikes == other.spikes &&
+        flats == other.flats && lastEdge == other.lastEdge && chosen == other.chosen && shifted == other.shifted &&
+        waited == other.waited && meanPulse == other.meanPulse && lastSteepest == other.lastSteepest))
+    return false;
+  for (std::size_t index = 0; index < held; ++index)
+    if (!(Around(index) == other.Around(index))) return false;
+  return true;
+}
+
 void PhaseShiftChooser::Count(HalfWave const& wave, int change) {
   if (wave.shape == HalfWave::Shape::Spike) spikes += change;
   if (wave.shape == HalfWave::Shape::Flat) flats += change;

@@ -29,6 +29,7 @@ struct PhaseShiftChooserOptions {
   double margin = 2.0;      // after the first choice, the other shape must outnumber the current one this much
   double longPulse = 4.0;   // a pulse this many times the mean recent pulse is long
   std::size_t longestWait = 64;
+  bool operator==(PhaseShiftChooserOptions const&) const = default;
 };
 
 class PhaseShiftChooser {
@@ -39,6 +40,10 @@ class PhaseShiftChooser {
   void Receive(std::span<HalfWave const> in, std::vector<double>& edges);
   // Appends the edges still waiting for half-waves after them.
   void Finish(std::vector<double>& edges);
+
+  // Equal choosers hold the same half-waves and counts, wherever in their
+  // rings, and so give the same edges from here on.
+  bool operator==(PhaseShiftChooser const& other) const;
 
  private:
   void Add(HalfWave const& wave, std::vector<double>& edges);

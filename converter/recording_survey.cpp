@@ -51,7 +51,25 @@ using namespace Private_ns;
 
 RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
     : windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
-      loudestWindows(loudestSeconds / windowSeconds) {}
+      loudestWindows(loudestSeconds / windowSeconds),
+      windows(options.firstFrame / static_cast<std::uint64_t>(windowSamples)) {}
+
+std::uint64_t RecordingSurvey::LaterPartStart(std::uint64_t frames) const {
+  auto const size = static_cast<std::uint64_t>(windowSamples);
+  // The first window after the fully measured ones that is measured, and
+  // starts a run of them after one that is not.
+  std::uint64_t const earliest = (fullyMeasuredWindows / measuredWindowEvery + 1) * measuredWindowEvery;
+  std::uint64_t measured = frames / 2 / size / measuredWindowEvery * measuredWindowEvery;
+  if (measured < earliest || measured * size >= frames) return 0;
+  return (measured - 1) * size;
+}
+
+void RecordingSurvey::Merge(RecordingSurvey const& later) {
+  for (std::size_t bin = 0; bin < windowLevels.size(); ++bin) windowLevels[bin] += later.windowLevels[bin];
+  for (std::size_t peakClass = 0; peakClass < halfWaves.size(); ++peakClass)
+    for (std::size_t length = 0; length < lengthBins; ++length)
+      halfWaves[peakClass][length] += later.halfWaves[peakClass][length];
+}
 
 int RecordingSurvey::LevelBin(double level) {
   if (level <= 0.0) return levelBins - 1;

@@ -20,6 +20,9 @@ namespace Converter_ns {
 
 struct RecordingSurveyOptions {
   double samplingRate;
+  // Where this survey starts, for the later part of a recording surveyed
+  // in two: a frame that LaterPartStart gave.
+  std::uint64_t firstFrame = 0;
 };
 
 struct SurveyResult {
@@ -33,6 +36,15 @@ class RecordingSurvey {
 
   void Receive(std::span<float const> samples);
   SurveyResult Finish() const;
+
+  // A recording can be surveyed in two parts at once: the earlier from its
+  // start to this frame, the later from here to the end, then merged. The
+  // frame starts a window that measures no half-waves and precedes one
+  // that does, so the two parts count exactly what one pass would. 0 when
+  // the recording is too short to split.
+  std::uint64_t LaterPartStart(std::uint64_t frames) const;
+  // Adds the counts of the part after this one (this one ended at its start).
+  void Merge(RecordingSurvey const& later);
 
   // The low-pass corner for a surveyed recording: a little above the
   // fundamental of its shortest half-waves, within sensible limits.

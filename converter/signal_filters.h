@@ -34,6 +34,9 @@ class HighPassFilter {
 
   static constexpr double lowestCutoffHz = 2.0;
 
+  // Equal filters give the same output for the same input from here on.
+  bool operator==(HighPassFilter const&) const = default;
+
  private:
   double coefficient;
   double previousInput = 0.0;
@@ -64,6 +67,8 @@ class LowPassFilter {
     output1 = output;
     return output;
   }
+
+  bool operator==(LowPassFilter const&) const = default;
 
  private:
   bool passThrough = false;

@@ -9,7 +9,8 @@ TapeSignalChain::TapeSignalChain(TapeSignalChainOptions const& options)
                 .windowHalfWidth = EdgeDetector::WindowFor(options.samplingRate, options.highFilterHz),
                 .delay = lowPass.DelayInSamples(),
                 .tapeLevel = options.tapeLevel,
-                .tuning = options.tuning}) {}
+                .tuning = options.tuning,
+                .firstSample = options.firstSample}) {}
 
 void TapeSignalChain::Receive(std::span<float const> samples, std::vector<double>& edges) {
   // All stages run in one loop on local copies of their state, which the

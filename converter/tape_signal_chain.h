@@ -17,6 +17,7 @@ struct TapeSignalChainOptions {
   double samplingRate;
   double tapeLevel = 0.0;  // the recording's surveyed level; 0 when not known
   EdgeDetectorTuning tuning = {};
+  std::int64_t firstSample = 0;  // the frame of the recording the first sample is
 };
 
 class TapeSignalChain {
@@ -29,6 +30,9 @@ class TapeSignalChain {
   void Finish(std::vector<double>& edges);
 
   int InitialPolarity() const { return detector.InitialPolarity(); }
+
+  // Equal chains, fed the same samples from here on, give the same edges.
+  bool operator==(TapeSignalChain const&) const = default;
 
  private:
   HighPassFilter highPass;

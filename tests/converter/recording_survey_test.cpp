@@ -77,6 +77,35 @@ TEST_P(SurveyTest, FindsTheTapesLevelAndShortestHalfWaves) {
 INSTANTIATE_TEST_SUITE_P(Recordings, SurveyTest, ::testing::ValuesIn(SurveyCases()),
                          [](auto const& info) { return std::string(info.param.name); });
 
+// A long recording is surveyed in two parts at once; merged, they count
+// exactly what one pass counts, wherever the tape's loud and fast parts lie.
+TEST(RecordingSurvey, InTwoPartsFindsWhatOnePassFinds) {
+  using TestSupport_ns::SquareWave;
+  Signal const hiss = TestSupport_ns::Hiss(20 * 44100, -35.0, -30.0);
+  Signal const slow = SquareWave(TapePulses(11.0), 0.3);
+  Signal const fast = SquareWave(TapePulses(5.67), 0.5);
+  Signal recording;
+  while (recording.size() < static_cast<std::size_t>(150 * stageRate))
+    recording = Joined(Joined(recording, hiss), Joined(slow, recording.size() % 3 == 0 ? fast : slow));
+  std::vector<float> const samples(recording.begin(), recording.end());
+  RecordingSurvey earlier({.samplingRate = stageRate});
+  std::uint64_t const split = earlier.LaterPartStart(samples.size());
+  ASSERT_GT(split, 0u);
+  ASSERT_LT(split, samples.size());
+  RecordingSurvey later({.samplingRate = stageRate, .firstFrame = split});
+  std::span<float const> const all(samples);
+  earlier.Receive(all.first(static_cast<std::size_t>(split)));
+  later.Receive(all.subspan(static_cast<std::size_t>(split)));
+  earlier.Merge(later);
+  SurveyResult const inTwo = earlier.Finish();
+  SurveyResult const inOne = Surveyed(recording);
+  EXPECT_EQ(inTwo.tapeLevel, inOne.tapeLevel);
+  EXPECT_EQ(inTwo.shortestHalfWave, inOne.shortestHalfWave);
+  EXPECT_NEAR(inOne.shortestHalfWave, 5.67, 1.0);
+  // A recording of a minute or two is surveyed in one pass.
+  EXPECT_EQ(earlier.LaterPartStart(static_cast<std::size_t>(100 * stageRate)), 0u);
+}
+
 TEST(RecordingSurvey, PutsTheLowPassCornerAboveTheFastestWavesAndWithinLimits) {
   struct Case {
     double shortestHalfWave;
