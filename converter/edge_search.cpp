@@ -1,6 +1,7 @@
 #include "edge_search.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -44,6 +45,15 @@ class LaterThread {
   std::thread thread;
 };
 
+// Without room for its edges or a thread, one pass does it all.
+void StartLaterPart(std::optional<LaterThread>& later, LaterPartOptions options) {
+  try {
+    later.emplace(std::move(options));
+  } catch (std::exception const&) {
+    later.reset();
+  }
+}
+
 }  // namespace Private_ns
 
 using namespace Private_ns;
@@ -54,16 +64,16 @@ EdgeSearchResult SearchEdges(std::string const& wavPath, TapeSignalChainOptions 
   std::uint64_t const meeting = MeetingBlock(options, reader.Format().frames);
   std::optional<LaterThread> later;
   if (meeting > 0)
-    later.emplace(LaterPartOptions{.wavPath = wavPath,
-                                   .chain = chain,
-                                   .blockFrames = options.blockFrames,
-                                   .firstBlock = meeting - std::min(meeting, options.settlingBlocks),
-                                   .meetingBlock = meeting,
-                                   .checkedBlocks = options.checkedBlocks});
+    StartLaterPart(later, {.wavPath = wavPath,
+                           .chain = chain,
+                           .blockFrames = options.blockFrames,
+                           .firstBlock = meeting - std::min(meeting, options.settlingBlocks),
+                           .meetingBlock = meeting,
+                           .checkedBlocks = options.checkedBlocks});
   TapeSignalChain earlier(chain);
   std::vector<float> samples(options.blockFrames);
   std::vector<double> edges;
-  bool comparing = meeting > 0;
+  bool comparing = later.has_value();
   for (std::uint64_t block = 0;; ++block) {
     if (comparing && block >= meeting) {
       TapeSignalChain const* other = later->Part().ChainAt(block);
