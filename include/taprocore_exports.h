@@ -118,7 +118,12 @@
   X(const char*, TZXFileCreatorWriteFoundBlocks, (void), (), TAPROCORE_MAY_FAIL)                                       \
   /* The found blocks of the last search at these indices (0 the first), in the order given. */                        \
   X(const char*, TZXFileCreatorWriteChosenFoundBlocks, (const int64_t* indices, int64_t count), (indices, count),      \
-    TAPROCORE_MAY_FAIL)
+    TAPROCORE_MAY_FAIL)                                                                                                \
+  /* WAV to CSW conversion as CSWFileCreatorCreateCSWFile does it, with the low-pass corner picked by csw from each */ \
+  /* recording (above its fastest waves) instead of a fixed one. */                                                    \
+  X(const char*, CSWFileCreatorCreateCSWFileWithAutomaticLowPass,                                                      \
+    (const char* wavPath, int16_t lowFrequencyFilter, uint8_t changePhase, const char* creatorsSignature),             \
+    (wavPath, lowFrequencyFilter, changePhase, creatorsSignature), TAPROCORE_MAY_FAIL)
 
 #define TAPROCORE_FOR_EACH_EXPORT(X)   \
   TAPROCORE_FOR_EACH_BINDING_EXPORT(X) \

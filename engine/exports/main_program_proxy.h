@@ -84,6 +84,9 @@ class MainProgramProxy {
 
   const char* CSWFileCreatorCreateCSWFile(const char* wavPath, std::int16_t low, std::int16_t high,
                                           std::uint8_t changePhase, const char* signature) noexcept;
+  // The same with the low-pass corner picked by csw from each recording.
+  const char* CSWFileCreatorCreateCSWFileWithAutomaticLowPass(const char* wavPath, std::int16_t low,
+                                                              std::uint8_t changePhase, const char* signature) noexcept;
   // Any thread: touches no message buffer.
   void CSWFileCreatorCancelConversion() noexcept;
 

@@ -27,8 +27,9 @@ CommandSet::CommandSet(MainWindow_ns::MainWindow& w, EngineBinding_ns::EntryPoin
   // Each command by its index: the order of these lines does not matter.
   table.Set(InitialFileOpen, Make<InitialFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
   table.Set(CSWOrTAPFileOpen, Make<CSWOrTAPFileOpenCommand>(w, e.TapeInformationProcessFileOpening));
-  table.Set(OpenWAVFiles,
-            Make<OpenWAVFilesCommand>(w, e.CSWFileCreatorCreateCSWFile, e.CSWFileCreatorCancelConversion));
+  table.Set(OpenWAVFiles, Make<OpenWAVFilesCommand>(w, e.CSWFileCreatorCreateCSWFile,
+                                                    e.CSWFileCreatorCreateCSWFileWithAutomaticLowPass,
+                                                    e.CSWFileCreatorCancelConversion));
   table.Set(FindPulse, Make<FindPulseCommand>(w, e.PulseFinderFindPulseFromPoint));
   table.Set(FindGap, Make<FindGapCommand>(w, e.PulseFinderFindGapColouredPulseFromPoint));
   table.Set(Calculate1WaveMeans,

@@ -32,11 +32,15 @@ void OpenWAVFilesCommand::ConvertChosenFiles() {
   if (files.isEmpty()) return;
   auto const low = static_cast<std::int16_t>(page.LowFrequency());
   auto const high = static_cast<std::int16_t>(page.HighFrequency());
+  bool const automaticLowPass = page.PicksLowPassAutomatically();
   bool const removePhaseShift = page.RemovesPhaseShift();
   QByteArray const signature = page.Signature().toUtf8();
   // Runs on the worker: only the copies above, never the page.
-  auto convert = [entry = entry, low, high, removePhaseShift, signature](char const* wavPath) {
-    return entry(wavPath, low, high, removePhaseShift ? 1 : 0, signature.constData());
+  auto convert = [entry = entry, automaticEntry = automaticEntry, low, high, automaticLowPass, removePhaseShift,
+                  signature](char const* wavPath) {
+    std::uint8_t const changePhase = removePhaseShift ? 1 : 0;
+    if (automaticLowPass) return automaticEntry(wavPath, low, changePhase, signature.constData());
+    return entry(wavPath, low, high, changePhase, signature.constData());
   };
   // An engine without the cancel export can still stop before the next file.
   auto cancel = [cancelEntry = cancelEntry] {

@@ -31,6 +31,7 @@ constexpr char const* SignatureValue = "Signature";
 constexpr char const* RemovePhaseShiftValue = "Remove Phase Shift";
 constexpr char const* HighFrequencyValue = "High Frequency Filter";
 constexpr char const* LowFrequencyValue = "Low Frequency Filter";
+constexpr char const* AutomaticLowPassValue = "Automatic Low-Pass Filter";
 
 // The settings key "Software\Taprolux" of the user.
 QSettings UserSettings() {
@@ -216,6 +217,8 @@ void MainWindow::ReadSettings() {
     CSWCreator().SetSignature(settings.value(QString::fromLatin1(SignatureValue)).toString());
   if (settings.contains(QString::fromLatin1(RemovePhaseShiftValue)))
     CSWCreator().SetRemovesPhaseShift(settings.value(QString::fromLatin1(RemovePhaseShiftValue)).toBool());
+  if (settings.contains(QString::fromLatin1(AutomaticLowPassValue)))
+    CSWCreator().SetPicksLowPassAutomatically(settings.value(QString::fromLatin1(AutomaticLowPassValue)).toBool());
   for (auto const& [name, filter] : {std::pair{HighFrequencyValue, CSWCreatorPage::HighFilter},
                                      std::pair{LowFrequencyValue, CSWCreatorPage::LowFilter}})
     if (settings.contains(QString::fromLatin1(name)))
@@ -226,6 +229,7 @@ void MainWindow::WriteSettings() const {
   QSettings settings = UserSettings();
   settings.setValue(QString::fromLatin1(SignatureValue), CSWCreator().Signature());
   settings.setValue(QString::fromLatin1(RemovePhaseShiftValue), CSWCreator().RemovesPhaseShift());
+  settings.setValue(QString::fromLatin1(AutomaticLowPassValue), CSWCreator().PicksLowPassAutomatically());
   settings.setValue(QString::fromLatin1(HighFrequencyValue), static_cast<qlonglong>(CSWCreator().HighFrequency()));
   settings.setValue(QString::fromLatin1(LowFrequencyValue), static_cast<qlonglong>(CSWCreator().LowFrequency()));
 }

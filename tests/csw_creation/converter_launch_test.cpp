@@ -32,6 +32,10 @@ constexpr char resultStart[] = "RESULT[";
 constexpr char childCancelVariable[] = "TAPROLUX_CHILD_CANCEL_MS";
 constexpr char againStart[] = "AGAIN[";
 
+// Set: the copy converts through the export that leaves the low-pass corner
+// to csw.
+constexpr char childAutomaticVariable[] = "TAPROLUX_CHILD_AUTOMATIC_LOW_PASS";
+
 // The conversion the copy runs, of the WAV file its parent names. When its
 // parent asks for a cancel, another thread cancels after that many
 // milliseconds, and a second conversion follows with a converter that works.
@@ -55,7 +59,10 @@ class ChildConversion : public ::testing::Test {
 
  private:
   void Report(char const* start) const {
-    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(wav.c_str(), 600, 4000, 0, "tester");
+    auto const& engine = TestHost_ns::TheEngine();
+    char const* message = std::getenv(childAutomaticVariable) != nullptr
+                              ? engine.CSWFileCreatorCreateCSWFileWithAutomaticLowPass(wav.c_str(), 600, 0, "tester")
+                              : engine.CSWFileCreatorCreateCSWFile(wav.c_str(), 600, 4000, 0, "tester");
     std::printf("%s%s]\n", start, message == nullptr ? "OK" : message);
   }
 
@@ -147,6 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"notAProgram", Converter::NotAProgram, "",
                    "csw is not a program for this machine.  A csw built for this Linux system is required."}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The converter gets the high-pass and the low-pass corner asked for, or
+// `-FHauto` from the export that leaves the corner to csw; either way its
+// output becomes the final file.
+struct ArgumentsCase {
+  char const* name;
+  bool automatic;
+  std::vector<std::string> filters;
+};
+
+class ConverterArgumentsTest : public ChildProcessConversions, public ::testing::WithParamInterface<ArgumentsCase> {};
+
+TEST_P(ConverterArgumentsTest, CarryTheFiltersOfTheExport) {
+  auto const& c = GetParam();
+  std::string const recorded = folder.File("arguments.txt");
+  std::vector<std::string> environment;
+  if (c.automatic) environment.push_back(std::string(childAutomaticVariable) + "=1");
+  EXPECT_EQ(ConvertInACopy(LaunchCase{c.name, Converter::StandIn, "record:" + recorded, ""}, environment), "OK");
+  std::ifstream in(recorded);
+  std::vector<std::string> filters;
+  for (std::string line; std::getline(in, line);) filters.push_back(line);
+  EXPECT_EQ(filters, c.filters);
+  EXPECT_EQ(TestSupport_ns::ReadCswFile(tapes() + "/game.csw").totalPulses, 1000u);
+  EXPECT_EQ(Entries(tapes()), (std::set<std::string>{"game.wav", "game.csw"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, ConverterArgumentsTest,
+                         ::testing::Values(ArgumentsCase{"fixedLowPass", false, {"-FL600", "-FH4000"}},
+                                           ArgumentsCase{"automaticLowPass", true, {"-FL600", "-FHauto"}}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // A cancel from another thread while csw runs ends csw at once, removes
 // what it had written, keeps the older CSW file byte for byte, and the next

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "csw_file.h"
@@ -23,6 +24,20 @@ namespace {
 
 using TapeGenerator_ns::Bytes;
 
+// The data of the tape-like recording read back from a conversion: after
+// the pilot's 27-sample pulses, every data wave within a sample of its
+// length (a phase-corrected recording may share a wave's length unevenly
+// between its pulses).
+void ExpectTheTapeSignalsWaves(std::vector<std::uint32_t> const& pulses) {
+  auto const firstData =
+      std::find_if(pulses.begin(), pulses.end(), [](std::uint32_t pulse) { return pulse > 8 && pulse < 24; });
+  ASSERT_GE(pulses.end() - firstData, 600);
+  for (int bit = 0; bit < 300; ++bit) {
+    double const written = bit % 3 == 0 ? 44.0 : 22.0;
+    EXPECT_NEAR(static_cast<double>(firstData[2 * bit] + firstData[2 * bit + 1]), written, 1.0) << "data wave " << bit;
+  }
+}
+
 class CswExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,6 +49,13 @@ class CswExportTest : public ::testing::Test {
                       std::string const& signature = "", std::string const& name = "game.wav") {
     char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFile(folder.File(name).c_str(), low, high,
                                                                                phase, signature.c_str());
+    return message == nullptr ? std::string() : std::string(message);
+  }
+  // The same through the export that leaves the low-pass corner to csw.
+  std::string ConvertWithAutomaticLowPass(std::int16_t low = 600, std::uint8_t phase = 0,
+                                          std::string const& signature = "") {
+    char const* message = TestHost_ns::TheEngine().CSWFileCreatorCreateCSWFileWithAutomaticLowPass(
+        folder.File("game.wav").c_str(), low, phase, signature.c_str());
     return message == nullptr ? std::string() : std::string(message);
   }
 
@@ -178,8 +200,9 @@ TEST_F(CswExportTest, RefusesWhatCswCannotReadNamingTheFileAndWhy) {
 // The cancel comes from another thread while the phase shift is being
 // removed from a long recording: the conversion stops, leaves nothing of
 // its own, keeps the older CSW file byte for byte, and the next conversion
-// runs normally.
-TEST_F(CswExportTest, ACancelFromAnotherThreadStopsThePhaseShiftRemoval) {
+// runs normally. `convert` converts game.wav with phase shift removal.
+void ExpectACancelToStopThePhaseShiftRemoval(TapeGenerator_ns::TemporaryDirectory const& folder,
+                                             std::function<std::string()> const& convert) {
   std::vector<double> longSignal;
   for (int copy = 0; copy < 60; ++copy) {
     auto const piece = TapeSignal();
@@ -194,7 +217,7 @@ TEST_F(CswExportTest, ACancelFromAnotherThreadStopsThePhaseShiftRemoval) {
     TestHost_ns::TheEngine().CSWFileCreatorCancelConversion();
   });
   auto const start = std::chrono::steady_clock::now();
-  std::string const message = Convert(600, 4000, 1);
+  std::string const message = convert();
   auto const took = std::chrono::steady_clock::now() - start;
   canceller.join();
   EXPECT_EQ(message, "The conversion was cancelled");
@@ -206,9 +229,68 @@ TEST_F(CswExportTest, ACancelFromAnotherThreadStopsThePhaseShiftRemoval) {
   // A cancel with no conversion running is forgotten.
   TestHost_ns::TheEngine().CSWFileCreatorCancelConversion();
   TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal());
-  EXPECT_EQ(Convert(600, 4000, 1), "");
+  EXPECT_EQ(convert(), "");
   EXPECT_EQ(TestSupport_ns::ReadCswFile(folder.File("game.csw")).minorVersion, 1);
   EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+}
+
+TEST_F(CswExportTest, ACancelFromAnotherThreadStopsThePhaseShiftRemoval) {
+  ExpectACancelToStopThePhaseShiftRemoval(folder, [this] { return Convert(600, 4000, 1); });
+}
+
+TEST_F(CswExportTest, ACancelStopsAConversionWithTheAutomaticLowPassAlike) {
+  ExpectACancelToStopThePhaseShiftRemoval(folder, [this] { return ConvertWithAutomaticLowPass(600, 1); });
+}
+
+// Leaving the low-pass corner to csw changes nothing else a conversion
+// checks: both exports refuse the same requests with the same message,
+// before anything is written. (The automatic corner has no lower bound to
+// break.)
+TEST_F(CswExportTest, TheAutomaticLowPassRefusesWhatAFixedOneRefuses) {
+  struct Case {
+    char const* name;
+    std::int16_t low;
+    std::string signature;
+    Bytes wav;  // none: the tape-like recording
+    std::string message;
+  };
+  std::string const tooLong(253, 's');
+  std::vector<Case> const cases{
+      {"lowFilterTooHigh", 1001, "", Bytes{}, "Low frequency filter edit box value out of accepted range"},
+      {"signatureTooLong", 600, tooLong, Bytes{},
+       "The creator's signature is longer than 252 bytes and does not fit a CSW file"},
+      {"notAWavFile", 600, "", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'},
+       "Cannot convert " + folder.File("game.wav") + ": The file is not a RIFF WAVE file"},
+      {"noSamples", 600, "",
+       TestSupport_ns::RiffWave(
+           {TestSupport_ns::FormatChunk(TestSupport_ns::WavLayout{}), TestSupport_ns::Chunk("data", {})}),
+       "Cannot convert " + folder.File("game.wav") + ": The WAV file has no samples"},
+  };
+  for (auto const& c : cases) {
+    if (c.wav.empty()) TestSupport_ns::WriteWav(folder.File("game.wav"), TapeSignal());
+    else TapeGenerator_ns::WriteFile(folder.File("game.wav"), c.wav);
+    EXPECT_EQ(Convert(c.low, 4000, 0, c.signature), c.message) << c.name;
+    EXPECT_EQ(ConvertWithAutomaticLowPass(c.low, 0, c.signature), c.message) << c.name;
+    EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"game.wav"}) << c.name;
+  }
+}
+
+// With and without phase shift removal (its progress reported alike), the
+// recording becomes a signed CSW file whose pulses are the recording's.
+TEST_F(CswExportTest, TheAutomaticLowPassConvertsWithOrWithoutPhaseShiftRemoval) {
+  for (std::uint8_t const phase : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    TestHost_ns::Host().Reset();
+    auto const signal = TapeSignal();
+    TestSupport_ns::WriteWav(folder.File("game.wav"), phase == 1 ? TestSupport_ns::PhaseShifted(signal, 90.0) : signal);
+    ASSERT_EQ(ConvertWithAutomaticLowPass(1000, phase, "Auto"), "");
+    EXPECT_EQ(TestHost_ns::Host().progressSteps, phase == 1 ? 100 : 0);
+    auto const csw = TestSupport_ns::ReadCswFile(folder.File("game.csw"));
+    EXPECT_EQ(csw.totalPulses, csw.pulses.size());
+    EXPECT_EQ(csw.extension, (Bytes{1, 2, 4, 'A', 'u', 't', 'o'}));
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"game.wav", "game.csw"}));
+    ExpectTheTapeSignalsWaves(csw.pulses);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <numeric>
 
@@ -25,9 +26,6 @@ using Engine = TestHost_ns::Engine;
 constexpr double rate = RecordingRate;
 
 Bytes const KnownBytes{0x00, 0xFF, 0xA5, 0x5A, 0x01, 0x80, 0x3C, 0xC3, 0x7E, 0x12};
-
-// A turbo loader's fast timings: 0 bits of pulses of about 6 samples at 44.1 kHz.
-constexpr SingleWaveTimings TurboTimings{3500000.0, 2168, 2000, 2000, 667, 735, 450, 900};
 
 struct Family {
   char const* name;
@@ -136,6 +134,28 @@ std::string CellName(::testing::TestParamInfo<std::tuple<Family, Degradation>> c
 
 INSTANTIATE_TEST_SUITE_P(Recordings, ConversionQuality,
                          ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(Degradations())),
+                         CellName);
+
+// The low-pass corner csw picks, on the rows that the families of slower
+// data convert at a fixed corner. The faults' rows and the fast family
+// always convert with it, so with these the whole table is measured with
+// the automatic corner.
+std::vector<Family> FamiliesAtAFixedCorner() {
+  std::vector<Family> families;
+  std::copy_if(std::begin(Families), std::end(Families), std::back_inserter(families),
+               [](Family const& family) { return !family.fast; });
+  return families;
+}
+
+std::vector<Degradation> RowsAtTheAutomaticCorner() {
+  std::vector<Degradation> rows = BasicDegradations();
+  for (Degradation& row : rows) row.filters = AutomaticLowPass;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticLowPass, ConversionQuality,
+                         ::testing::Combine(::testing::ValuesIn(FamiliesAtAFixedCorner()),
+                                            ::testing::ValuesIn(RowsAtTheAutomaticCorner())),
                          CellName);
 
 // Fast data under heavy hiss: every edge of a turbo block at 12 dB.

@@ -80,6 +80,14 @@ std::vector<MessageCase> NoTapeCases() {
          return e.CSWFileCreatorCreateCSWFile((folder + "/folder.wav").c_str(), 600, 4000, 0, "");
        },
        ""},
+      {"ConvertAutomaticNull",
+       [&e](std::string const&) { return e.CSWFileCreatorCreateCSWFileWithAutomaticLowPass(nullptr, 600, 0, nullptr); },
+       "No WAV file was named"},
+      {"ConvertAutomaticFolder",
+       [&e](std::string const& folder) {
+         return e.CSWFileCreatorCreateCSWFileWithAutomaticLowPass((folder + "/folder.wav").c_str(), 600, 0, "");
+       },
+       ""},
   };
 }
 

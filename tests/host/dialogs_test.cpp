@@ -13,11 +13,15 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "family_encoders.h"
+#include "file_blocks.h"
 #include "main_window/number_boxes.h"
 #include "tape_generator.h"
+#include "test_signals.h"
 #include "wav_writer.h"
 #include "window_driver.h"
 
@@ -43,6 +47,25 @@ void WriteRecording(std::string const& path) {
   for (int wave = 0; wave < 400; ++wave)
     for (int sample = 0; sample < 40; ++sample) samples.push_back(sample < 20 ? 0.8 : -0.8);
   TestSupport_ns::WriteWav(path, samples);
+}
+
+// A turbo block (0 bits near 3.9 kHz) played through an amplifier that
+// shifts its phase by 90 degrees, at a level that keeps the spikes in range,
+// under 20 dB of hiss.
+void WriteFastShiftedRecording(std::string const& path) {
+  FamilyEncoders_ns::SpectrumBlockOptions options;
+  options.pilotPulses = 2000;
+  options.timings = FamilyEncoders_ns::TurboTimings;
+  auto const tape = FamilyEncoders_ns::EncodeSpectrumBlock(
+      FileBlocks_ns::WithChecksum(0xFF, FileBlocks_ns::Counting(64)), SamplingRate, options);
+  std::vector<double> lengths{SamplingRate / 4};
+  lengths.insert(lengths.end(), tape.pulses.begin(), tape.pulses.end());
+  lengths.push_back(SamplingRate / 4);
+  auto const shifted = TestSupport_ns::PhaseShifted(TestSupport_ns::SquareWave(lengths, 0.5), 90.0);
+  double peak = 0.0;
+  for (double const sample : shifted) peak = std::max(peak, std::fabs(sample));
+  TestSupport_ns::WriteWav(
+      path, TestSupport_ns::WithWhiteNoise(TestSupport_ns::LevelChanged(shifted, 20.0 * std::log10(0.9 / peak)), 20.0));
 }
 
 QString Q(std::string const& text) { return QString::fromStdString(text); }
@@ -232,6 +255,46 @@ class DialogsTest : public QObject {
                            .arg(names.size())
                            .arg(names.size() == 1 ? "" : "s")
                            .arg(written.join(QStringLiteral(", "))));
+  }
+
+  // Ticked, the low-pass corner is csw's: the high frequency filter box is
+  // disabled and its value, here one the engine refuses, goes unused; the
+  // fast block, noisy and shifted, decodes.
+  void the_automatic_low_pass_leaves_the_corner_to_csw_data() {
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("the box's corner") << false
+                                      << QStringList{"High frequency filter edit box value out of accepted range"};
+    QTest::newRow("automatic") << true << QStringList();
+  }
+
+  void the_automatic_low_pass_leaves_the_corner_to_csw() {
+    QFETCH(bool, automatic);
+    QFETCH(QStringList, messages);
+    TapeGenerator_ns::TemporaryDirectory own;
+    QString const wav = Q(own.File("turbo.wav"));
+    WriteFastShiftedRecording(wav.toStdString());
+    auto& page = window->CSWCreator();
+    PageTabs(*window)->setCurrentWidget(&page);
+    Box(page, "signatureEdit")->setText(QStringLiteral("Dialogs test"));
+    Box(page, "highFrequencyMaskEdit")->setText(QStringLiteral("2000"));
+    Find<QCheckBox>(page, "automaticLowPassCheckBox")->setChecked(automatic);
+    QCOMPARE(Box(page, "highFrequencyMaskEdit")->isEnabled(), !automatic);
+    responder->QueueFiles({wav});
+    Click(Button(page, "openWAVFilesButton"));
+    QCOMPARE(responder->TakeMessages(), messages);
+    // The conversion leaves the box as the tick left it, value and all.
+    QCOMPARE(Box(page, "highFrequencyMaskEdit")->isEnabled(), !automatic);
+    QCOMPARE(Box(page, "highFrequencyMaskEdit")->displayText(), QStringLiteral("2000"));
+    std::string const csw = own.File("turbo.csw");
+    QCOMPARE(QFileInfo::exists(Q(csw)), automatic);
+    if (!automatic) return;
+    QVERIFY2(Status().startsWith(QStringLiteral("Converted 1 WAV file: wrote ")), qPrintable(Status()));
+    auto reader = WindowWithEngine({csw});
+    PageTabs(*reader)->setCurrentWidget(&reader->ColourCoder());
+    Click(Button(reader->ColourCoder(), "findBlocksButton"));
+    QString const found = Find<QStatusBar>(*reader, "statusBar")->currentMessage();
+    QVERIFY2(found.endsWith(QStringLiteral(": 1 with data, 1 checksum good, 0 bad")), qPrintable(found));
   }
 
   void decoding_reports_the_bytes_by_their_colours() {

@@ -219,6 +219,29 @@ class WindowTest : public QObject {
     QVERIFY(!Find<QCheckBox>(window->CSWCreator(), "removePhaseShiftCheckBox")->isChecked());
   }
 
+  // Unticked at first; ticked, it disables the high frequency filter box,
+  // keeping its value, and it is remembered with the other settings.
+  void the_automatic_low_pass_is_remembered_and_disables_the_high_filter_box() {
+    auto* automatic = Find<QCheckBox>(window->CSWCreator(), "automaticLowPassCheckBox");
+    auto* high = Box(window->CSWCreator(), "highFrequencyMaskEdit");
+    QVERIFY(!automatic->isChecked());
+    QVERIFY(high->isEnabled());
+    high->setText(QStringLiteral("4200"));
+    automatic->setChecked(true);
+    QVERIFY(!high->isEnabled());
+    QVERIFY(Box(window->CSWCreator(), "lowFrequencyMaskEdit")->isEnabled());
+    for (bool const ticked : {true, false}) {
+      automatic->setChecked(ticked);
+      window.reset();
+      window = WindowWithoutEngine();
+      automatic = Find<QCheckBox>(window->CSWCreator(), "automaticLowPassCheckBox");
+      high = Box(window->CSWCreator(), "highFrequencyMaskEdit");
+      QCOMPARE(automatic->isChecked(), ticked);
+      QCOMPARE(high->isEnabled(), !ticked);
+      QCOMPARE(high->displayText(), QStringLiteral("4200"));
+    }
+  }
+
   void typing_replaces_the_selection_and_is_checked_when_committed_data() {
     QTest::addColumn<QString>("commit");
     QTest::newRow("Enter") << "enter";

@@ -45,6 +45,8 @@ struct SingleWaveTimings {
 };
 
 inline constexpr SingleWaveTimings SpectrumROMTimings{3500000.0, 2168, 8063, 3223, 667, 735, 855, 1710};
+// A turbo loader's fast timings: 0 bits of pulses of about 6 samples at 44.1 kHz, their waves near 3.9 kHz.
+inline constexpr SingleWaveTimings TurboTimings{3500000.0, 2168, 2000, 2000, 667, 735, 450, 900};
 
 struct SpectrumBlockOptions {
   int pilotPulses = -1;               // -1: by the flag byte, as the ROM saves

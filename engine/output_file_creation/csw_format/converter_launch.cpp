@@ -13,6 +13,7 @@ namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns {
 namespace {
 
 constexpr char converterName[] = "csw";
+constexpr char automaticCorner[] = "auto";
 constexpr std::chrono::milliseconds converterTimeLimit{60000};
 constexpr std::size_t longestConverterMessage = 300;
 
@@ -47,10 +48,10 @@ void ReportErrorWithCreateProcess(int error) {
   throw std::runtime_error("System error code is " + Decimal(static_cast<unsigned>(error)));
 }
 
-void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath,
+void RunConverter(std::string const& wavPath, std::int16_t low, LowPassCorner high, std::string const& messagesPath,
                   std::function<bool()> const& stopRequested) {
   std::vector<std::string> const arguments{GetApplicationDirectory() + converterName, "-FL" + Decimal(low),
-                                           "-FH" + Decimal(high), wavPath};
+                                           "-FH" + (high ? Decimal(*high) : std::string(automaticCorner)), wavPath};
   Platform_ns::ProgramOutcome outcome;
   try {
     outcome = Platform_ns::RunProgram(arguments, messagesPath, converterTimeLimit, stopRequested);

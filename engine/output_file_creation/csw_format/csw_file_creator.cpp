@@ -152,7 +152,7 @@ void CSWFileCreator::CSWFileCreatorImpl::CheckTheRequest() {
   CheckTheRecording(configuration.SamplesFileAndDirectory());
   auto const [low, high] = configuration.QueryFrequencies();
   if (low > highestLowFilter) LowFilterOutOfRangeNR();
-  if (high < lowestHighFilter) HighFilterOutOfRangeNR();
+  if (high && *high < lowestHighFilter) HighFilterOutOfRangeNR();
 }
 
 void CSWFileCreator::CSWFileCreatorImpl::WritePhaseCorrectedCopy(std::string const& folderPath,

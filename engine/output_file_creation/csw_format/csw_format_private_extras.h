@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "output_file_creation/csw_format/csw_file_creator_configuration.h"
 #include "shared_text.h"
 
 namespace OutputFileCreation_ns::CSWFormat_ns::Private_ns {
@@ -19,11 +20,12 @@ std::string GetApplicationDirectory();
 // The converter's start failures, by errno, as messages; never returns.
 [[noreturn]] void ReportErrorWithCreateProcess(int error);
 
-// Runs `csw -FL<low> -FH<high> <wav path>` from the program directory, at
-// most 60 seconds; raises when it cannot start, is stopped, or fails. When
+// Runs `csw -FL<low> -FH<high> <wav path>` from the program directory
+// (`-FHauto` without a corner: csw picks it from the recording), at most 60
+// seconds; raises when it cannot start, is stopped, or fails. When
 // stopRequested says so while it runs, it is ended and "The conversion was
 // cancelled" raised.
-void RunConverter(std::string const& wavPath, std::int16_t low, std::int16_t high, std::string const& messagesPath,
+void RunConverter(std::string const& wavPath, std::int16_t low, LowPassCorner high, std::string const& messagesPath,
                   std::function<bool()> const& stopRequested = {});
 
 // Reads the next 4 bytes of the source and writes them, or, when the

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +28,16 @@ CSWCreatorPage::CSWCreatorPage(QWidget* parent) : Page(parent) {
   highFrequencyMaskEdit->setText(QString::fromLatin1(HighFilterStart));
   lowFrequencyMaskEdit = Named(MakeNumberBox(FrequencyFormat, this), "lowFrequencyMaskEdit");
   lowFrequencyMaskEdit->setText(QString::fromLatin1(LowFilterStart));
-  form->addRow(QStringLiteral("High frequency filter:"), highFrequencyMaskEdit);
+  automaticLowPassCheckBox =
+      Named(new QCheckBox(QStringLiteral("Automatic low-pass"), this), "automaticLowPassCheckBox");
+  automaticLowPassCheckBox->setToolTip(
+      QStringLiteral("csw picks the low-pass corner from each recording, above its fastest waves"));
+  connect(automaticLowPassCheckBox, &QCheckBox::toggled, highFrequencyMaskEdit, &QWidget::setDisabled);
+  auto* highFilterRow = new QHBoxLayout;
+  highFilterRow->addWidget(highFrequencyMaskEdit);
+  highFilterRow->addWidget(automaticLowPassCheckBox);
+  highFilterRow->addStretch(1);
+  form->addRow(QStringLiteral("High frequency filter:"), highFilterRow);
   form->addRow(QStringLiteral("Low frequency filter:"), lowFrequencyMaskEdit);
   column->addLayout(form);
   column->addWidget(
@@ -81,5 +91,9 @@ void CSWCreatorPage::SetSignature(QString const& signature) { signatureEdit->set
 bool CSWCreatorPage::RemovesPhaseShift() const { return removePhaseShiftCheckBox->isChecked(); }
 
 void CSWCreatorPage::SetRemovesPhaseShift(bool remove) { removePhaseShiftCheckBox->setChecked(remove); }
+
+bool CSWCreatorPage::PicksLowPassAutomatically() const { return automaticLowPassCheckBox->isChecked(); }
+
+void CSWCreatorPage::SetPicksLowPassAutomatically(bool automatic) { automaticLowPassCheckBox->setChecked(automatic); }
 
 }  // namespace MainWindow_ns

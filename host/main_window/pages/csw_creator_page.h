@@ -27,12 +27,17 @@ class CSWCreatorPage : public Page {
   void SetSignature(QString const& signature);
   bool RemovesPhaseShift() const;
   void SetRemovesPhaseShift(bool remove);
+  // Ticked, csw picks the low-pass corner from each recording and the high
+  // frequency filter box, whose value is kept, is disabled.
+  bool PicksLowPassAutomatically() const;
+  void SetPicksLowPassAutomatically(bool automatic);
 
   // The conversion's progress, with its Cancel button.
   ConversionProgressPanel& ConversionProgress() const { return *conversionProgressPanel; }
 
  private:
   QLineEdit* highFrequencyMaskEdit;
+  QCheckBox* automaticLowPassCheckBox;
   QLineEdit* lowFrequencyMaskEdit;
   QLineEdit* signatureEdit;
   QCheckBox* removePhaseShiftCheckBox;
