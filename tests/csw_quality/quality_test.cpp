@@ -91,8 +91,6 @@ KnownLoss const KnownLosses[] = {
     {"ZX81", "dropoutsNoise20dB", dipReason},
     {nullptr, "wornHead", wornReason},
     {nullptr, "wornHeadNoise20dB", wornReason},
-    {"KCS300", "asymmetric", "one pulse too many at the end of the data; not yet examined"},
-    {"KCS300", "asymmetricNoise20dB", "one pulse too many at the end of the data; not yet examined"},
     {"Turbo450", "lowPass4kPhase90",
      "a 4 kHz low-pass before the phase shift leaves the 3.9 kHz waves of the 0 bits too weak to tell"},
 };
@@ -110,7 +108,8 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
   EncodedTape const tape = family.encode();
   TestSupport_ns::WavLayout layout;
   layout.bitsPerSample = degradation.bits;
-  DataStretch const data{StartOfPulse(tape.pulses, tape.data.start), StartOfPulse(tape.pulses, tape.data.end)};
+  auto const startOf = [&](std::int64_t point) { return StartOfPulse(tape.pulses, point, degradation.asymmetry); };
+  DataStretch const data{startOf(tape.data.start), startOf(tape.data.end)};
   TestSupport_ns::WriteWav(folder.File("tape.wav"),
                            degradation.degrade(Recording(tape.pulses, degradation.asymmetry), data), layout);
 
@@ -118,9 +117,7 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
   Pulses const converted =
       ConvertAndOpen(folder.File("tape.wav"), family.fast ? AutomaticLowPass : degradation.filters, failure);
   ASSERT_FALSE(converted.empty()) << failure;
-  auto const inRecording = [&](std::int64_t point) {
-    return InRecording(degradation, StartOfPulse(tape.pulses, point));
-  };
+  auto const inRecording = [&](std::int64_t point) { return InRecording(degradation, startOf(point)); };
   std::int64_t const first = PointNearest(converted, inRecording(tape.data.start));
   std::int64_t const last = PointNearest(converted, inRecording(tape.data.end));
   EXPECT_EQ(last - first, tape.data.size()) << "pulses of the data";
