@@ -315,11 +315,19 @@ HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int p
   // whatever came before; a spike climbs from the middle of the pulse before.
   double const climb = static_cast<double>(peak - crossing);
   double const before = static_cast<double>(lengthBefore);
-  if (climb >= shapeLimits.spikeClimb * windowHalfWidth && climb >= shapeLimits.spikeShare * before)
+  if (climb >= shapeLimits.spikeClimb * windowHalfWidth && climb >= shapeLimits.spikeShare * before &&
+      FallsFasterThanItClimbs(crossing, peak, end, polarity))
     return HalfWave::Shape::Spike;
   if (before >= shapeLimits.flatAfter * windowHalfWidth && climb <= shapeLimits.flatShare * before)
     return HalfWave::Shape::Flat;
   return HalfWave::Shape::Unclear;
+}
+
+bool EdgeDetector::FallsFasterThanItClimbs(std::int64_t crossing, std::int64_t peak, std::int64_t end,
+                                           int polarity) const {
+  std::int64_t after = peak;
+  while (after + 1 < end && polarity * Sample(after) > 0.0) ++after;
+  return static_cast<double>(after - peak) <= shapeLimits.spikeFall * static_cast<double>(peak - crossing);
 }
 
 void EdgeDetector::Finish(std::vector<HalfWave>& out) {

@@ -42,7 +42,10 @@
 // nothing about the edge, the spike's peak does. So every half-wave is
 // reported with both times, and with how its peak came: straight out of a
 // zero crossing (an edge) or after a slow climb from one far before it (a
-// spike); PhaseShiftChooser decides between them over many half-waves.
+// spike); PhaseShiftChooser decides between them over many half-waves. A
+// spike also falls from its peak faster than it climbed: treble loss (a
+// worn head) rounds a straight recording's waves into near sines, which
+// climb slowly too but fall as they climbed, and must not pass for spikes.
 #pragma once
 
 #include <algorithm>
@@ -196,10 +199,12 @@ class EdgeDetector {
   struct ShapeLimits {
     double spikeClimb;  // a spike climbs at least this long
     double spikeShare;  // and at least this share of the half-wave before
+    double spikeFall;   // and falls to zero again within this share of its climb
     double flatAfter;   // an edge tells only after a half-wave this long
     double flatShare;   // when it climbs at most this share of it
   };
-  static constexpr ShapeLimits shapeLimits{.spikeClimb = 1.2, .spikeShare = 0.35, .flatAfter = 2.0, .flatShare = 0.3};
+  static constexpr ShapeLimits shapeLimits{
+      .spikeClimb = 1.2, .spikeShare = 0.35, .spikeFall = 0.85, .flatAfter = 2.0, .flatShare = 0.3};
   static constexpr double spikeMiddleLevel = 0.7;  // share of the peak where a spike's flanks are taken
 
   struct Thresholds {
@@ -283,6 +288,9 @@ class EdgeDetector {
   std::int64_t PeakOf(std::int64_t start, std::int64_t end, int polarity) const;
   double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
   HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
+  // Whether the half-wave falls from `peak` to its next zero crossing
+  // (before `end`) clearly faster than it climbed from `crossing`.
+  bool FallsFasterThanItClimbs(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const;
   double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }
   // Lets the loudest envelope fade by `samples`; once per block, so that no
   // exp() runs per sample (fine for a time constant of seconds).

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "phase_shift_chooser.h"
 #include "signal_filters.h"
 #include "stage_signals.h"
 #include "test_signals.h"
@@ -293,6 +294,58 @@ TEST_P(BandLimitedEdgeTest, PlacesEdgesWithinAFractionOfASampleAfterTheFilterDel
 
 INSTANTIATE_TEST_SUITE_P(LowPassedAt, BandLimitedEdgeTest, ::testing::Values(3000.0, 4000.0, 8000.0),
                          [](auto const& info) { return std::to_string(static_cast<int>(info.param)) + "Hz"; });
+
+// How a recording's half-waves are told apart: a phase shift makes each
+// edge a spike that falls from its peak faster than it climbed, while a
+// worn head's treble loss rounds the waves into near sines, which must not
+// pass for spikes (their peaks are half a pulse from the edges).
+struct ShapeCase {
+  char const* name;
+  Signal (*degrade)(Signal const&);
+  double lowPassHz;  // the program's low-pass behind its 600 Hz high-pass
+  bool shifted;
+};
+
+std::size_t Spikes(std::vector<HalfWave> const& waves) {
+  return static_cast<std::size_t>(std::count_if(
+      waves.begin(), waves.end(), [](HalfWave const& wave) { return wave.shape == HalfWave::Shape::Spike; }));
+}
+
+class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTest, SpikesOnlyWhereTheRecordingIsShifted) {
+  ShapeCase const& shape = GetParam();
+  // A pilot, then data bits of one and two pulse lengths.
+  std::vector<double> lengths(300, 27.0);
+  for (int bit = 0; bit < 300; ++bit) lengths.insert(lengths.end(), 2, bit % 3 == 0 ? 22.0 : 11.0);
+  Signal signal = shape.degrade(TestSupport_ns::SquareWave(lengths));
+  Converter_ns::HighPassFilter highPass({.cutoffHz = 600.0, .samplingRate = stageRate});
+  Converter_ns::LowPassFilter lowPass({.cutoffHz = shape.lowPassHz, .samplingRate = stageRate});
+  highPass.Receive(signal, signal);
+  lowPass.Receive(signal, signal);
+  EdgeDetector detector(DetectorBehindLowPass(shape.lowPassHz));
+  auto const waves = HalfWavesOf(detector, signal);
+  ASSERT_GT(waves.size(), lengths.size() * 9 / 10);
+  // Fewer than would make the chooser take the recording for a shifted one.
+  auto const tooFew = static_cast<std::size_t>(Converter_ns::PhaseShiftChooserOptions{}.fewestSpikes);
+  if (shape.shifted) EXPECT_GT(Spikes(waves), waves.size() / 2);
+  else EXPECT_LT(Spikes(waves), tooFew);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, ShapeTest,
+    ::testing::Values(
+        ShapeCase{"wornHead", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 2500.0); }, 3400.0,
+                  false},
+        ShapeCase{"lowPassed", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 4000.0); }, 4000.0,
+                  false},
+        ShapeCase{"shifted", [](Signal const& s) { return TestSupport_ns::PhaseShifted(s, 90.0); }, 8000.0, true},
+        ShapeCase{"lowPassedThenShifted",
+                  [](Signal const& s) {
+                    return TestSupport_ns::PhaseShifted(TestSupport_ns::LowPassed(s, stageRate, 4000.0), 90.0);
+                  },
+                  8000.0, true}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST(EdgeDetector, InitialPolarityIsThatBeforeTheFirstEdge) {
   struct Case {

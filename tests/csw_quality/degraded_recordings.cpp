@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 #include "test_signals.h"
 
@@ -129,17 +128,31 @@ std::vector<Degradation> Degradations() {
   return all;
 }
 
+namespace {
+
+// How long pulse `index` lasts in the recording: a high one (the first is
+// high) longer than a low one by `asymmetry`, each wave as long as written.
+double RecordedLength(std::vector<std::int64_t> const& pulses, std::size_t index, double asymmetry) {
+  double const share = index % 2 == 0 ? 2.0 * (1.0 + asymmetry) : 2.0;
+  return static_cast<double>(pulses[index]) * share / (2.0 + asymmetry);
+}
+
+}  // namespace
+
 Signal Recording(std::vector<std::int64_t> const& pulses, double asymmetry) {
   std::vector<double> lengths{LeadSamples};
-  double const high = 2.0 * (1.0 + asymmetry) / (2.0 + asymmetry), low = 2.0 / (2.0 + asymmetry);
-  for (std::size_t i = 0; i < pulses.size(); ++i)
-    lengths.push_back(static_cast<double>(pulses[i]) * (i % 2 == 0 ? high : low));
+  for (std::size_t i = 0; i < pulses.size(); ++i) lengths.push_back(RecordedLength(pulses, i, asymmetry));
   lengths.push_back(LeadSamples);
   return TestSupport_ns::SquareWave(lengths, 0.5, false);
 }
 
-double StartOfPulse(std::vector<std::int64_t> const& pulses, std::int64_t point) {
-  return LeadSamples + static_cast<double>(std::accumulate(pulses.begin(), pulses.begin() + point, std::int64_t{0}));
+double StartOfPulse(std::vector<std::int64_t> const& pulses, std::int64_t point, double asymmetry) {
+  // Summed pulse by pulse: a wave of two equal pulses keeps its length,
+  // but one of 18 and 19 samples does not, and over a block the difference
+  // grows to more than half a short pulse.
+  double start = LeadSamples;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(point); ++i) start += RecordedLength(pulses, i, asymmetry);
+  return start;
 }
 
 double InRecording(Degradation const& degradation, double sample) {

@@ -53,8 +53,9 @@ std::vector<Degradation> Degradations();
 // than low ones by `asymmetry`, each wave as long as written.
 Signal Recording(std::vector<std::int64_t> const& pulses, double asymmetry = 0.0);
 
-// Where pulse `point` of the encoded tape starts in the undegraded recording.
-double StartOfPulse(std::vector<std::int64_t> const& pulses, std::int64_t point);
+// Where pulse `point` of the encoded tape starts in the undegraded recording
+// made with that `asymmetry`.
+double StartOfPulse(std::vector<std::int64_t> const& pulses, std::int64_t point, double asymmetry = 0.0);
 // Where a sample of the undegraded recording lies in the degraded one.
 double InRecording(Degradation const& degradation, double sample);
 

@@ -73,9 +73,16 @@ struct KnownLoss {
   char const* reason;
 };
 
-constexpr char wornReason[] =
-    "after a 2.5 kHz low-pass a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; "
-    "placing edges by both neighbouring half-waves is still to be done";
+// After a 2.5 kHz low-pass the waves are near sines.
+constexpr char wornClockReason[] =
+    "the rounded slow waves are taken for a phase-shifted recording's spikes (some fall from their peak a little "
+    "faster than they climb), so edges are placed at the half-wave peaks; with the steepest slope they decode";
+constexpr char wornSlopeReason[] =
+    "a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; placing edges by both "
+    "neighbouring half-waves is still to be done";
+constexpr char wornWeakReason[] =
+    "the short waves lose much of their level to the 2.5 kHz low-pass, and the trigger, at a share of the slow "
+    "envelope, misses edges among them; a threshold relative to the local half-wave peaks is still to be done";
 
 constexpr char dipReason[] =
     "the dip is found and its stretch read again at its level, but the high-pass filter's answer to the fall into "
@@ -87,10 +94,16 @@ KnownLoss const KnownLosses[] = {
     {"Spectrum", "dropoutsNoise20dB", dipReason},
     {"ZX81", "dropouts", dipReason},
     {"ZX81", "dropoutsNoise20dB", dipReason},
-    {nullptr, "wornHead", wornReason},
-    {nullptr, "wornHeadNoise20dB", wornReason},
-    {"KCS300", "asymmetric", "one pulse too many at the end of the data; not yet examined"},
-    {"KCS300", "asymmetricNoise20dB", "one pulse too many at the end of the data; not yet examined"},
+    {"BBC1200", "wornHead", wornClockReason},
+    {"BBC1200", "wornHeadNoise20dB", wornClockReason},
+    {"KCS300", "wornHead", wornClockReason},
+    {"KCS300", "wornHeadNoise20dB", wornClockReason},
+    {"Commodore64", "wornHead", wornSlopeReason},
+    {"Commodore64", "wornHeadNoise20dB", wornSlopeReason},
+    {"ZX81", "wornHead", wornWeakReason},
+    {"ZX81", "wornHeadNoise20dB", wornWeakReason},
+    {"Turbo450", "wornHead", wornWeakReason},
+    {"Turbo450", "wornHeadNoise20dB", wornWeakReason},
     {"Turbo450", "lowPass4kPhase90",
      "a 4 kHz low-pass before the phase shift leaves the 3.9 kHz waves of the 0 bits too weak to tell"},
 };
@@ -108,7 +121,8 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
   EncodedTape const tape = family.encode();
   TestSupport_ns::WavLayout layout;
   layout.bitsPerSample = degradation.bits;
-  DataStretch const data{StartOfPulse(tape.pulses, tape.data.start), StartOfPulse(tape.pulses, tape.data.end)};
+  auto const startOf = [&](std::int64_t point) { return StartOfPulse(tape.pulses, point, degradation.asymmetry); };
+  DataStretch const data{startOf(tape.data.start), startOf(tape.data.end)};
   TestSupport_ns::WriteWav(folder.File("tape.wav"),
                            degradation.degrade(Recording(tape.pulses, degradation.asymmetry), data), layout);
 
@@ -116,9 +130,7 @@ TEST_P(ConversionQuality, DecodesTheEncodedBytes) {
   Pulses const converted =
       ConvertAndOpen(folder.File("tape.wav"), family.fast ? AutomaticLowPass : degradation.filters, failure);
   ASSERT_FALSE(converted.empty()) << failure;
-  auto const inRecording = [&](std::int64_t point) {
-    return InRecording(degradation, StartOfPulse(tape.pulses, point));
-  };
+  auto const inRecording = [&](std::int64_t point) { return InRecording(degradation, startOf(point)); };
   std::int64_t const first = PointNearest(converted, inRecording(tape.data.start));
   std::int64_t const last = PointNearest(converted, inRecording(tape.data.end));
   EXPECT_EQ(last - first, tape.data.size()) << "pulses of the data";
