@@ -81,6 +81,22 @@ EdgeDetector::Thresholds EdgeDetector::Rethreshold(double halfWavePeak, int newP
   return {std::max(tuning.thresholdRatio * envelope, floor), floor, quietFrom};
 }
 
+void EdgeDetector::FlipOnSwing(State& current, int newPolarity, double sample) {
+  // Only once the swing has turned short of T, at its extreme (the sample
+  // before, past the share of T): a wave that reaches T flips where it
+  // always did.
+  double const extreme = newPolarity * Sample(current.position - 1);
+  // A dip is read again by T alone, so that its hiss does not pass for its rhythm.
+  if (newPolarity * sample > tuning.swingTurn * extreme || extreme <= current.floor || current.firstHalfWave ||
+      shapeLean > 0 || runningAgain)
+    return;
+  // The highest level of the half-wave within the window before the extreme.
+  double highest = -extreme;
+  for (std::int64_t at = current.position - windowHalfWidth - 2; at < current.position - 1; ++at)
+    highest = std::max(highest, -newPolarity * Sample(at));
+  if (highest + extreme >= tuning.swingRatio * envelope) Flip(current, newPolarity, sample);
+}
+
 std::int64_t EdgeDetector::LongFrom(std::int64_t start) const {
   if (lengthsSeen < rhythmLength || runningAgain) return std::numeric_limits<std::int64_t>::max();
   // Twice the longest of the last few dozen half-waves: long half-waves
@@ -271,6 +287,9 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   HalfWave wave{steepestEdge, steepestEdge, HalfWave::Shape::Unclear};
   if (wasMeasured) wave = std::exchange(early, {});  // forgotten, so that equal detectors are equal
   else if (length <= measuredSpan - 2) wave = Measured(start, end, polarity, lengthBefore);
+  if (wave.shape != HalfWave::Shape::Unclear)
+    shapeLean =
+        std::clamp(shapeLean + (wave.shape == HalfWave::Shape::Spike ? 1 : -1), -shapeLeanLimit, shapeLeanLimit);
   halfWaves.push_back(wave);
 }
 

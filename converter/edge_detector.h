@@ -15,6 +15,18 @@
 // and however far the envelope has fallen, stays one long pulse, and the
 // first edge of the next block is found as on a clean recording.
 //
+// Treble loss (a worn or misaligned head) takes more of the level of short
+// waves than of the slower ones around them, and the slower waves' low
+// notes move a short one off zero: it may cross zero and turn back short
+// of T. Such a wave still swings as far as its neighbours, and quickly,
+// which a high-pass filter's slow sag and hiss do not. So once the signal
+// has passed a share of T beyond zero (and the floor) and turned back, a
+// swing from the half-wave's level of the last few samples to that turn of
+// more than a share of the envelope flips the trigger too. A wave that
+// reaches T flips where it always did; a phase-shifted recording (whose
+// signal crosses zero between its spikes) and a dip being read again flip
+// on T alone.
+//
 // A dropout (oxide shed: the level falls by 20 dB for a few milliseconds)
 // keeps its zero crossings, but T is far above its swings and would take
 // tens of milliseconds to decay to them. So when the level comes back
@@ -75,6 +87,9 @@ struct EdgeDetectorTuning {
   double dipQuietRatio = 0.3;         // a dip's samples stay below this share of the envelope
   double dipFloorRatio = 0.25;        // the floor inside a dip, as a share of its level
   double rhythmSpread = 0.35;         // how far a dip's half-waves may stray from the recent ones
+  double swingMargin = 0.35;          // past this share of T the trigger may flip on a quick swing
+  double swingRatio = 0.6;            // a swing this share of the envelope within a window is quick
+  double swingTurn = 0.85;            // and has turned once back within this share of its extreme
   bool operator==(EdgeDetectorTuning const&) const = default;
 };
 
@@ -165,9 +180,13 @@ class EdgeDetector {
     if (current.polarity > 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
       if (sample < -current.threshold) Flip(current, -1, sample);
+      else if (Sample(current.position - 1) < -tuning.swingMargin * current.threshold) [[unlikely]]
+        FlipOnSwing(current, -1, sample);
     } else if (current.polarity < 0) {
       current.halfWavePeak = std::max(current.halfWavePeak, -sample);
       if (sample > current.threshold) Flip(current, 1, sample);
+      else if (Sample(current.position - 1) > tuning.swingMargin * current.threshold) [[unlikely]]
+        FlipOnSwing(current, 1, sample);
     } else if (std::fabs(sample) > current.threshold) {
       current = Started(current, sample);
     }
@@ -237,6 +256,8 @@ class EdgeDetector {
     current.longFrom = LongFrom(current.position);
     edgePending = true;
   }
+  // Flips on a quick swing that turned back short of T: a short wave weakened by treble loss.
+  void FlipOnSwing(State& current, int newPolarity, double sample);
   // Updates the envelope with the ended half-wave's peak and notes the
   // crossing; returns the new threshold, floor and start of silence.
   Thresholds Rethreshold(double halfWavePeak, int newPolarity, std::int64_t crossing, std::int64_t quietFrom);
@@ -332,6 +353,11 @@ class EdgeDetector {
   double dipLevel = 0.0;  // the level of the dip being read, 0 outside one
   bool runningAgain = false;
   bool measuredEarly = false;  // the current half-wave outgrew the ring and was measured
+  // Spikes less flat half-waves of late, within ±shapeLeanLimit: while the
+  // recording looks phase shifted, the signal crosses zero between spikes
+  // and a quick swing says nothing.
+  static constexpr int shapeLeanLimit = 16;
+  int shapeLean = 0;
   HalfWave early{};
   std::array<double, ringSize> recent{};
   std::vector<HalfWave> halfWaves;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <numeric>
 #include <string>
 
 #include "phase_shift_chooser.h"
@@ -339,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ShapeCase{"lowPassed", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 4000.0); }, 4000.0,
                   false},
+        ShapeCase{"headRollOff", [](Signal const& s) { return TestSupport_ns::RolledOff(s, stageRate, 2500.0); },
+                  6000.0, false},
         ShapeCase{"shifted", [](Signal const& s) { return TestSupport_ns::PhaseShifted(s, 90.0); }, 8000.0, true},
         ShapeCase{"lowPassedThenShifted",
                   [](Signal const& s) {
@@ -346,6 +350,74 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   8000.0, true}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// Treble loss (a worn head) takes more of the level of short waves than of
+// the slower ones around them, and the slower waves' low notes move them
+// off zero: a short wave may cross zero yet stay short of T. Each edge is
+// still found, and each wave within the decoders' tolerance, with hiss or
+// without.
+struct WeakWaveCase {
+  char const* name;
+  std::vector<double> pulses;
+  double snrDb;  // 0: no hiss
+};
+
+// A turbo block's pilot, then bits of two 11.5 or two 5.75-sample pulses.
+std::vector<double> TurboPulses() {
+  std::vector<double> pulses(200, 27.5);
+  for (int const bit : {1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
+                        0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1})
+    pulses.insert(pulses.end(), 2, bit == 1 ? 11.5 : 5.75);
+  pulses.push_back(27.5);
+  return pulses;
+}
+
+// ZX81 bits of 4 and 9 waves of 150 microseconds, each bit closed by a slow wave.
+std::vector<double> ZX81Pulses() {
+  std::vector<double> pulses(200, 27.5);
+  for (int bit = 0; bit < 40; ++bit) {
+    int const waves = bit % 3 == 0 ? 9 : 4;
+    for (int wave = 0; wave < 2 * waves; ++wave) pulses.push_back(6.615);
+    pulses.insert(pulses.end(), {28.7, 28.7});
+  }
+  return pulses;
+}
+
+class WeakWaveTest : public ::testing::TestWithParam<WeakWaveCase> {};
+
+TEST_P(WeakWaveTest, FindsEveryPulseAfterTrebleLoss) {
+  WeakWaveCase const& weak = GetParam();
+  double const lowPassHz = 6000.0;  // what csw picks above such waves
+  Signal signal = TestSupport_ns::LevelChanged(
+      TestSupport_ns::RolledOff(TestSupport_ns::SquareWave(weak.pulses), stageRate, 2500.0), -12.0);
+  if (weak.snrDb > 0.0) signal = TestSupport_ns::WithWhiteNoise(signal, weak.snrDb, 3);
+  Converter_ns::HighPassFilter highPass({.cutoffHz = 600.0, .samplingRate = stageRate});
+  Converter_ns::LowPassFilter lowPass({.cutoffHz = lowPassHz, .samplingRate = stageRate});
+  highPass.Receive(signal, signal);
+  lowPass.Receive(signal, signal);
+  EdgeDetector detector(DetectorBehindLowPass(lowPassHz));
+  auto const found = Steepest(HalfWavesOf(detector, signal));
+  ASSERT_EQ(found.size(), weak.pulses.size() - 1);
+  // Hiss moves the edge inside a weak wave by a sample or two, and treble
+  // loss delays the short waves' edges a little more than the long ones'.
+  // The decoders measure waves (two pulses) against the mean of their
+  // class: a short wave within a quarter of it, a longer one within 1/6.5.
+  std::map<double, std::vector<double>> byClass;
+  for (std::size_t wave = 2; wave + 2 < weak.pulses.size(); wave += 2)
+    byClass[weak.pulses[wave] + weak.pulses[wave + 1]].push_back(found[wave + 1] - found[wave - 1]);
+  for (auto const& [recorded, waves] : byClass) {
+    double const mean = std::accumulate(waves.begin(), waves.end(), 0.0) / static_cast<double>(waves.size());
+    double const tolerance = recorded == byClass.begin()->first ? 0.25 : 1.0 / 6.5;
+    for (double const wave : waves) EXPECT_NEAR(wave, mean, tolerance * mean) << "a wave of " << recorded;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WornHead, WeakWaveTest,
+                         ::testing::Values(WeakWaveCase{"turbo", TurboPulses(), 0.0},
+                                           WeakWaveCase{"turboIn20dBHiss", TurboPulses(), 20.0},
+                                           WeakWaveCase{"zx81", ZX81Pulses(), 0.0},
+                                           WeakWaveCase{"zx81In20dBHiss", ZX81Pulses(), 20.0}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(EdgeDetector, InitialPolarityIsThatBeforeTheFirstEdge) {
   struct Case {

@@ -166,7 +166,9 @@ TEST_P(SilenceTest, HissFarBelowTheTapeMakesNoPulsesAndTheFirstEdgeStaysExact) {
   ASSERT_NE(firstInTape, found.end());
   ASSERT_NE(firstExpected, expected.end());
   EXPECT_NEAR(*firstInTape - start, *firstExpected, 0.25) << "the tape's first edge";
-  EXPECT_EQ(std::count_if(found.begin(), found.end(), [&](double edge) { return edge > start && edge < end; }),
+  // The tape's level falls to the hiss at its end: a step there may close
+  // the last pulse, which the clean recording, ending on that level, lacks.
+  EXPECT_EQ(std::count_if(found.begin(), found.end(), [&](double edge) { return edge > start && edge < end - 1.0; }),
             static_cast<std::ptrdiff_t>(expected.size()));
 }
 

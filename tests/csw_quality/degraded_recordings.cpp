@@ -75,6 +75,9 @@ Signal BetweenNoisySilences(Signal const& signal) {
   return out;
 }
 
+// A worn head's treble loss.
+constexpr double headCornerHz = 2500.0;
+
 Signal Inverted(Signal signal) {
   for (double& sample : signal) sample = -sample;
   return signal;
@@ -87,12 +90,15 @@ std::vector<Degradation> CassetteFaults() {
   silences.recordingAt = [](double at) { return at + SilenceSeconds * RecordingRate; };
   Degradation asymmetric{"asymmetric", Plain([](Signal const& s) { return s; })};
   asymmetric.asymmetry = 0.15;
+  Degradation wornHead{"wornHead", Plain([](Signal const& s) {
+                         return TestSupport_ns::LevelChanged(TestSupport_ns::RolledOff(s, RecordingRate, headCornerHz),
+                                                             -12.0);
+                       })};
+  wornHead.recordingAt = [](double at) { return at + TestSupport_ns::RolledOffDelay(RecordingRate, headCornerHz); };
   return {
       wobble,
       {"dropouts", WithDropouts},
-      {"wornHead", Plain([](Signal const& s) {
-         return TestSupport_ns::LevelChanged(TestSupport_ns::LowPassed(s, RecordingRate, 2500.0), -12.0);
-       })},
+      wornHead,
       {"humAndOffset", Plain([](Signal const& s) {
          return TestSupport_ns::WithOffset(TestSupport_ns::WithHum(s, RecordingRate, 50.0, 0.1), 0.15);
        })},

@@ -73,17 +73,6 @@ struct KnownLoss {
   char const* reason;
 };
 
-// After a 2.5 kHz low-pass the waves are near sines.
-constexpr char wornClockReason[] =
-    "the rounded slow waves are taken for a phase-shifted recording's spikes (some fall from their peak a little "
-    "faster than they climb), so edges are placed at the half-wave peaks; with the steepest slope they decode";
-constexpr char wornSlopeReason[] =
-    "a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; placing edges by both "
-    "neighbouring half-waves is still to be done";
-constexpr char wornWeakReason[] =
-    "the short waves lose much of their level to the 2.5 kHz low-pass, and the trigger, at a share of the slow "
-    "envelope, misses edges among them; a threshold relative to the local half-wave peaks is still to be done";
-
 constexpr char dipReason[] =
     "the dip is found and its stretch read again at its level, but the high-pass filter's answer to the fall into "
     "the dip moves the first swings off zero for a wave or two, and an edge there is lost or misplaced";
@@ -94,16 +83,6 @@ KnownLoss const KnownLosses[] = {
     {"Spectrum", "dropoutsNoise20dB", dipReason},
     {"ZX81", "dropouts", dipReason},
     {"ZX81", "dropoutsNoise20dB", dipReason},
-    {"BBC1200", "wornHead", wornClockReason},
-    {"BBC1200", "wornHeadNoise20dB", wornClockReason},
-    {"KCS300", "wornHead", wornClockReason},
-    {"KCS300", "wornHeadNoise20dB", wornClockReason},
-    {"Commodore64", "wornHead", wornSlopeReason},
-    {"Commodore64", "wornHeadNoise20dB", wornSlopeReason},
-    {"ZX81", "wornHead", wornWeakReason},
-    {"ZX81", "wornHeadNoise20dB", wornWeakReason},
-    {"Turbo450", "wornHead", wornWeakReason},
-    {"Turbo450", "wornHeadNoise20dB", wornWeakReason},
     {"Turbo450", "lowPass4kPhase90",
      "a 4 kHz low-pass before the phase shift leaves the 3.9 kHz waves of the 0 bits too weak to tell"},
 };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <numeric>
 #include <random>
+#include <utility>
 
 namespace TestSupport_ns {
 
@@ -95,6 +96,30 @@ std::vector<double> LowPassed(std::vector<double> const& signal, double sampling
         out[n] += taps[static_cast<std::size_t>(i)] * signal[static_cast<std::size_t>(from)] / gain;
     }
   return out;
+}
+
+std::vector<double> RolledOff(std::vector<double> const& signal, double samplingRate, double cutoffHz) {
+  // The bilinear transform of the analogue prototype, prewarped to the corner.
+  double const k = std::tan(std::numbers::pi * cutoffHz / samplingRate);
+  double const norm = 1.0 / (1.0 + std::numbers::sqrt2 * k + k * k);
+  double const b0 = k * k * norm, b1 = 2.0 * b0, b2 = b0;
+  double const a1 = 2.0 * (k * k - 1.0) * norm, a2 = (1.0 - std::numbers::sqrt2 * k + k * k) * norm;
+  std::vector<double> out(signal.size());
+  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+  for (std::size_t n = 0; n < signal.size(); ++n) {
+    double const y = b0 * signal[n] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = std::exchange(x1, signal[n]);
+    y2 = std::exchange(y1, y);
+    out[n] = y;
+  }
+  return out;
+}
+
+double RolledOffDelay(double samplingRate, double cutoffHz) {
+  // The step response of a second-order Butterworth low-pass reaches half
+  // its height 1.4333 / (2 pi fc) after the step.
+  constexpr double halfHeightTime = 1.4333;
+  return halfHeightTime / (2.0 * std::numbers::pi * cutoffHz) * samplingRate;
 }
 
 std::vector<double> SpeedChanged(std::vector<double> const& signal, double factor) {

@@ -15,8 +15,16 @@ std::vector<double> SquareWave(std::vector<double> const& pulseLengths, double a
 // signal's own RMS); the same seed gives the same noise.
 std::vector<double> WithWhiteNoise(std::vector<double> const& signal, double snrDb, std::uint32_t seed = 1);
 
-// A windowed-sinc low-pass, as a narrow channel or a worn head would be.
+// A windowed-sinc low-pass, as a narrow channel would be: nearly nothing
+// passes a few hundred hertz above the corner.
 std::vector<double> LowPassed(std::vector<double> const& signal, double samplingRate, double cutoffHz);
+
+// The treble loss of a worn or misaligned head: it rolls off gradually, by
+// 12 dB an octave above the corner (a second-order Butterworth low-pass),
+// and delays the waves as a real head does.
+std::vector<double> RolledOff(std::vector<double> const& signal, double samplingRate, double cutoffHz);
+// How many samples late a step comes out of RolledOff, at half its height.
+double RolledOffDelay(double samplingRate, double cutoffHz);
 
 // Played faster (factor > 1) or slower: fewer or more samples.
 std::vector<double> SpeedChanged(std::vector<double> const& signal, double factor);
