@@ -28,6 +28,20 @@ std::size_t FirstHighest(std::span<double const> values) {
   return first;
 }
 
+// The steepest slope reached from `start` by always going to a steeper
+// neighbour: the nearest hill, not the highest one in the window.
+int NearestSteepest(std::span<double const> slopes, int start) {
+  if (slopes.empty()) return start;
+  auto const at = [&](int k) { return slopes[static_cast<std::size_t>(k)]; };
+  int k = start;
+  int const last = static_cast<int>(slopes.size()) - 1;
+  for (;;) {
+    if (k < last && at(k + 1) > at(k)) ++k;
+    else if (k > 0 && at(k - 1) > at(k)) --k;
+    else return k;
+  }
+}
+
 }  // namespace Private_ns
 
 using namespace Private_ns;
@@ -232,8 +246,12 @@ void EdgeDetector::Place(std::int64_t end) {
     slopes[static_cast<std::size_t>(k)] = pendingDirection * (sample - before);
     before = sample;
   }
-  // The slope at the crossing wins a tie, then the earliest.
-  if (count > 0) {
+  if (dipLevel > 0.0) {
+    // Through the filters the fall into a dip rings on as steeply as the
+    // dip's own weak edges: an edge there is the slope nearest its crossing.
+    steepest = NearestSteepest(std::span<double const>(slopes.data(), static_cast<std::size_t>(count)), steepest);
+  } else if (count > 0) {
+    // The slope at the crossing wins a tie, then the earliest.
     std::size_t const highest = FirstHighest(std::span<double const>(slopes.data(), static_cast<std::size_t>(count)));
     if (slopes[static_cast<std::size_t>(steepest)] < slopes[highest]) steepest = static_cast<int>(highest);
   }

@@ -203,16 +203,6 @@ TEST_P(DropoutTest, FindsEveryEdgeThroughTheDip) {
                                {{2003.0, 2.0, decibels}, {4507.0, 5.0, decibels}, {7023.0, 10.0, decibels}});
   EdgeDetector detector(unfiltered);
   // The dips' ramps (0.1 ms) may move an edge they cross by a sample.
-  {
-    EdgeDetector d2(unfiltered);
-    auto f = Steepest(HalfWavesOf(d2, recording));
-    auto e = EdgeTimes(pulses);
-    for (std::size_t i = 0; i < std::min(f.size(), e.size()); ++i)
-      if (std::fabs(f[i] - e[i]) > 1.0) {
-        std::printf("first miss %zu: found %g expected %g (sizes %zu %zu)\n", i, f[i], e[i], f.size(), e.size());
-        break;
-      }
-  }
   EXPECT_LE(WorstMiss(Steepest(HalfWavesOf(detector, recording)), EdgeTimes(pulses)), 1.0);
 }
 

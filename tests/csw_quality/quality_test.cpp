@@ -74,12 +74,10 @@ struct KnownLoss {
 };
 
 constexpr char dipReason[] =
-    "the dip is found and its stretch read again at its level, but the high-pass filter's answer to the fall into "
-    "the dip moves the first swings off zero for a wave or two, and an edge there is lost or misplaced";
+    "the dip is found and its stretch read again at its level, but through the filters the fall into the dip runs "
+    "on into the first edge inside it (or moves the first swings off zero), and that edge is lost or misplaced";
 
 KnownLoss const KnownLosses[] = {
-    {"Commodore64", "dropouts", dipReason},
-    {"Commodore64", "dropoutsNoise20dB", dipReason},
     {"Spectrum", "dropoutsNoise20dB", dipReason},
     {"ZX81", "dropouts", dipReason},
     {"ZX81", "dropoutsNoise20dB", dipReason},
