@@ -34,6 +34,16 @@ std::int16_t Frequency(std::string const& option, std::string const& text) {
   return static_cast<std::int16_t>(value);
 }
 
+// A corner in Hz, or "auto": none, so that it is picked from the recording.
+std::optional<std::int16_t> HighFrequency(std::string const& option, std::string const& text) {
+  if (text == "auto") return std::nullopt;
+  try {
+    return Frequency(option, text);
+  } catch (UsageError const&) {
+    throw UsageError(option + " needs a frequency in Hz from 1 to 32767 or auto, not '" + text + "'");
+  }
+}
+
 // Which options each subcommand takes, beyond --force and --help.
 bool Takes(Subcommand subcommand, std::string const& option) {
   bool const converts =
@@ -90,7 +100,7 @@ class Parser {
     else if (option == "--remove-phase-shift") conversion.removePhaseShift = true;
     else if (option == "-o") invocation.output = Value(option);
     else if (option == "--low") conversion.lowFrequency = Frequency(option, Value(option));
-    else if (option == "--high") conversion.highFrequency = Frequency(option, Value(option));
+    else if (option == "--high") conversion.highFrequency = HighFrequency(option, Value(option));
     else if (option == "--signature") conversion.signature = Value(option);
   }
 
@@ -123,13 +133,14 @@ Subcommands:
                           point colours file (.col), which the window reads.
                           Example: taprolux-cli colour game.csw
   convert WAV...          Converts recordings to CSW files beside them.
-                          Example: taprolux-cli convert --high 4000 --low 600 side-a.wav
+                          Example: taprolux-cli convert --low 600 side-a.wav
 
 Options:
   --force                 Replace output files that exist (never without it).
   --low HZ                Low frequency filter (default 1000).
-  --high HZ               High frequency filter (default 3600).
-                          For Spectrum tapes 600 and 4000 suit well.
+  --high HZ|auto          High frequency filter; auto (the default) picks
+                          it from the recording, above its fastest waves.
+                          For Spectrum tapes --low 600 suits well.
   --remove-phase-shift    Remove a -90 degree phase shift while converting.
   --signature TEXT        The creator's signature in the CSW header
                           (default taprolux-cli).

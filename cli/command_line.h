@@ -12,9 +12,10 @@ namespace Cli_ns {
 enum class Subcommand { Info, Blocks, TZX, Colour, Convert };
 
 struct ConversionOptions {
-  // The window's starting values for the two filters.
+  // The window's starting value for the high-pass; the low-pass corner is
+  // picked from the recording (above its fastest waves) unless given.
   std::int16_t lowFrequency = 1000;
-  std::int16_t highFrequency = 3600;
+  std::optional<std::int16_t> highFrequency;
   bool removePhaseShift = false;
   std::string signature = "taprolux-cli";
 };

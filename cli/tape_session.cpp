@@ -30,8 +30,13 @@ std::string WithExtension(std::string const& path, char const* extension) {
 void ConvertWAV(EngineBinding_ns::EntryPoints const& engine, ConversionOptions const& conversion,
                 std::string const& wav) {
   HeadlessHost::The().Progress().Start("Converting", 100);
-  RaiseIfFailed(engine.CSWFileCreatorCreateCSWFile(wav.c_str(), conversion.lowFrequency, conversion.highFrequency,
-                                                   conversion.removePhaseShift ? 1 : 0, conversion.signature.c_str()));
+  std::uint8_t const removePhaseShift = conversion.removePhaseShift ? 1 : 0;
+  if (conversion.highFrequency)
+    RaiseIfFailed(engine.CSWFileCreatorCreateCSWFile(wav.c_str(), conversion.lowFrequency, *conversion.highFrequency,
+                                                     removePhaseShift, conversion.signature.c_str()));
+  else
+    RaiseIfFailed(engine.CSWFileCreatorCreateCSWFileWithAutomaticLowPass(
+        wav.c_str(), conversion.lowFrequency, removePhaseShift, conversion.signature.c_str()));
 }
 
 TapeSession::TapeSession(EngineBinding_ns::EntryPoints const& engine, ConversionOptions const& conversion)

@@ -21,8 +21,10 @@ using FileBlocks_ns::Hex;
 using TestSupport_ns::ProgramRun;
 using TZXSource_ns::Bytes;
 
-// As a user converts Spectrum recordings (the README's suggestion).
-std::vector<std::string> const SpectrumFilters{"--low", "600", "--high", "4000"};
+// As a user converts Spectrum recordings: the README's suggestion, with the
+// low-pass corner picked from the recording, and with a fixed one.
+std::vector<std::string> const SpectrumFilters{"--low", "600"};
+std::vector<std::string> const FixedFilters{"--low", "600", "--high", "4000"};
 
 class CliOnTape2wavRecordings : public testing::TestWithParam<int> {
  protected:
@@ -34,8 +36,8 @@ class CliOnTape2wavRecordings : public testing::TestWithParam<int> {
     ASSERT_EQ(played.exitCode, 0) << played.standardError;
   }
 
-  ProgramRun Cli(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.end(), SpectrumFilters.begin(), SpectrumFilters.end());
+  ProgramRun Cli(std::vector<std::string> arguments, std::vector<std::string> const& filters = SpectrumFilters) const {
+    arguments.insert(arguments.end(), filters.begin(), filters.end());
     return TestSupport_ns::RunProgram(CLI_PROGRAM, arguments);
   }
 
@@ -62,7 +64,7 @@ TEST_P(CliOnTape2wavRecordings, EveryDataBlockComesBackByteExact) {
 
 TEST_P(CliOnTape2wavRecordings, TheWrittenTZXIsReadByThePeersWithEveryDataBlockEqual) {
   std::string const written = folder.File("found.tzx");
-  ProgramRun const run = Cli({"tzx", wav, "-o", written});
+  ProgramRun const run = Cli({"tzx", wav, "-o", written}, FixedFilters);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
 
   TZXPeer_ns::Listing const listing = TZXPeer_ns::ListTZX(written);

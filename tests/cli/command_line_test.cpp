@@ -29,8 +29,10 @@ TEST(CommandLine, TakesEachSubcommandWithItsOptions) {
 
   Invocation const convert = ParseCommandLine({"convert", "x.wav"});
   EXPECT_EQ(convert.conversion.lowFrequency, 1000);
-  EXPECT_EQ(convert.conversion.highFrequency, 3600);
+  EXPECT_EQ(convert.conversion.highFrequency, std::nullopt) << "picked from the recording";
   EXPECT_FALSE(convert.force);
+  EXPECT_EQ(ParseCommandLine({"convert", "x.wav", "--high", "4000", "--high", "auto"}).conversion.highFrequency,
+            std::nullopt);
 
   EXPECT_TRUE(ParseCommandLine({"--help"}).help);
   EXPECT_TRUE(ParseCommandLine({"colour", "--help"}).help);
@@ -62,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"tzx", "a.csw", "-o"}, "-o needs a value"},
         Refusal{{"tzx", "a.csw", "b.csw", "-o", "x.tzx"}, "-o takes one tape at a time"},
         Refusal{{"convert", "a.wav", "--low", "0"}, "--low needs a frequency in Hz from 1 to 32767, not '0'"},
-        Refusal{{"convert", "a.wav", "--high", "40000"}, "--high needs a frequency in Hz from 1 to 32767, not '40000'"},
-        Refusal{{"convert", "a.wav", "--high", "4k"}, "--high needs a frequency in Hz from 1 to 32767, not '4k'"},
+        Refusal{{"convert", "a.wav", "--high", "40000"},
+                "--high needs a frequency in Hz from 1 to 32767 or auto, not '40000'"},
+        Refusal{{"convert", "a.wav", "--high", "4k"},
+                "--high needs a frequency in Hz from 1 to 32767 or auto, not '4k'"},
+        Refusal{{"convert", "a.wav", "--low", "auto"}, "--low needs a frequency in Hz from 1 to 32767, not 'auto'"},
         Refusal{{"blocks", "a.csw", "--verbose"}, "Option --verbose does not go with blocks"}));
 
 }  // namespace
