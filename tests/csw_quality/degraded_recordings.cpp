@@ -95,10 +95,17 @@ std::vector<Degradation> CassetteFaults() {
                                                              -12.0);
                        })};
   wornHead.recordingAt = [](double at) { return at + TestSupport_ns::RolledOffDelay(RecordingRate, headCornerHz); };
+  // Far steeper than any head: nearly nothing passes a few hundred hertz
+  // above the corner, as through a narrow channel.
+  Degradation narrowChannel{"narrowChannel", Plain([](Signal const& s) {
+                              return TestSupport_ns::LevelChanged(
+                                  TestSupport_ns::LowPassed(s, RecordingRate, headCornerHz), -12.0);
+                            })};
   return {
       wobble,
       {"dropouts", WithDropouts},
       wornHead,
+      narrowChannel,
       {"humAndOffset", Plain([](Signal const& s) {
          return TestSupport_ns::WithOffset(TestSupport_ns::WithHum(s, RecordingRate, 50.0, 0.1), 0.15);
        })},

@@ -73,6 +73,16 @@ struct KnownLoss {
   char const* reason;
 };
 
+// Through a 2.5 kHz windowed-sinc low-pass.
+constexpr char narrowClockReason[] =
+    "the rounded slow waves are taken for a phase-shifted recording's spikes (some fall from their peak a little "
+    "faster than they climb), so edges are placed at the half-wave peaks; with the steepest slope they decode";
+constexpr char narrowSlopeReason[] =
+    "a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; placing edges by both "
+    "neighbouring half-waves is still to be done";
+constexpr char narrowGoneReason[] =
+    "the 3.4 to 3.9 kHz waves are left 64 to 75 dB down: nothing of them is left to recover";
+
 constexpr char dipReason[] =
     "the dip is found and its stretch read again at its level, but through the filters the fall into the dip runs "
     "on into the first edge inside it (or moves the first swings off zero), and that edge is lost or misplaced";
@@ -81,6 +91,16 @@ KnownLoss const KnownLosses[] = {
     {"Spectrum", "dropoutsNoise20dB", dipReason},
     {"ZX81", "dropouts", dipReason},
     {"ZX81", "dropoutsNoise20dB", dipReason},
+    {"BBC1200", "narrowChannel", narrowClockReason},
+    {"BBC1200", "narrowChannelNoise20dB", narrowClockReason},
+    {"KCS300", "narrowChannel", narrowClockReason},
+    {"KCS300", "narrowChannelNoise20dB", narrowClockReason},
+    {"Commodore64", "narrowChannel", narrowSlopeReason},
+    {"Commodore64", "narrowChannelNoise20dB", narrowSlopeReason},
+    {"ZX81", "narrowChannel", narrowGoneReason},
+    {"ZX81", "narrowChannelNoise20dB", narrowGoneReason},
+    {"Turbo450", "narrowChannel", narrowGoneReason},
+    {"Turbo450", "narrowChannelNoise20dB", narrowGoneReason},
     {"Turbo450", "lowPass4kPhase90",
      "a 4 kHz low-pass before the phase shift leaves the 3.9 kHz waves of the 0 bits too weak to tell"},
 };
