@@ -45,14 +45,14 @@ FamilyFile const Files[] = {
 };
 
 // Recordings the finder does not yet read whole: a phase-shifted Commodore
-// leader breaks into pieces before its data, noise on a phase-shifted KCS
-// leader leaves no tone long enough, and noise breaks the ZX81's first bits.
+// leader breaks into pieces before its data, and noise on a phase-shifted
+// KCS leader leaves no tone long enough.
 // The decoders read the data of each from the right point (the conversion
 // quality table); the finder has to learn to find that point.
 bool NotYetFound(std::string const& family, std::string const& degradation) {
   std::string const name = family + "_" + degradation;
   for (char const* known : {"BBC1200_noisePhase90", "KCS300_noisePhase90", "MSX8N2_noisePhase90", "Commodore64_phase90",
-                            "Commodore64_noisePhase90", "Commodore64_quietPhase90", "ZX81_noise20dB"}) {
+                            "Commodore64_noisePhase90", "Commodore64_quietPhase90"}) {
     if (name == known) return true;
   }
   return false;
