@@ -1,5 +1,7 @@
 #include "edge_detector.h"
 
+#include "fall_transient.h"
+
 #include <utility>
 
 namespace Converter_ns {
@@ -51,6 +53,7 @@ EdgeDetector::EdgeDetector(EdgeDetectorOptions const& options)
       windowHalfWidth(std::clamp(options.windowHalfWidth, 1, widestHalfWidth)),
       delay(options.delay),
       tapeLevel(options.tapeLevel),
+      highPassDecay(options.highPassDecay),
       quietSamples(std::llround(tuning.quietAfterMs / 1000.0 * options.samplingRate)),
       thresholdDecayPerSample(std::exp(-1000.0 / (tuning.thresholdDecayMs * options.samplingRate))),
       loudestDecayPerSample(1.0 / (tuning.loudestDecaySeconds * options.samplingRate)),
@@ -134,16 +137,21 @@ bool EdgeDetector::KeepsRhythm(Lengths const& rhythm, std::int64_t length) const
 bool EdgeDetector::ReadDip(State& current) {
   std::int64_t const now = current.position;  // the sample that flips the trigger, not yet stepped
   if (now - halfWaveStart > longestDip || now >= current.quietFrom || current.firstHalfWave) return false;
-  QuietStretch const quiet = LongestQuiet(now, tuning.dipQuietRatio * envelope);
-  double const level = LevelOf(quiet);
-  if (level <= 3.0 * tuning.absoluteFloor) return false;
   // The trigger runs over the stretch with T at its level; what it finds
   // there is kept only if it swings as a dip does.
-  Lengths const rhythm = recentLengths;
   EdgeDetector const before = *this;
   State const stateBefore = current;
-  RunAgain(current, quiet.from, level);
-  bool const dip = SwingsLikeADip(rhythm, level);
+  std::optional<Fall> const fall = TakeOutFallTransient(now);
+  // A flip after the level fell may be the offset's alone.
+  if (fall && fall->at < halfWaveStart && !CrossesBack(*fall, now, current.polarity)) TakeBackFlip(current);
+  QuietStretch const quiet = LongestQuiet(now, tuning.dipQuietRatio * envelope);
+  double const level = LevelOf(quiet);
+  bool dip = level > 3.0 * tuning.absoluteFloor;
+  if (dip) {
+    Lengths const rhythm = recentLengths;
+    RunAgain(current, quiet.from, level);
+    dip = SwingsLikeADip(rhythm, level);
+  }
   if (!dip) {
     *this = before;
     current = stateBefore;
@@ -151,6 +159,53 @@ bool EdgeDetector::ReadDip(State& current) {
   // Only this reading needs them: forgotten, so that equal detectors are equal.
   dipWaves.clear();
   return dip;
+}
+
+bool EdgeDetector::CrossesBack(Fall const& fall, std::int64_t now, int polarity) const {
+  // Once the filter's offset is out, a flip that only the offset made
+  // leaves the signal near the side it was on, up to the window's end; an
+  // edge swings to the other side by about the level left.
+  // With nothing to look at, the flip stands.
+  std::int64_t const first = fall.at + fallSettles;
+  std::int64_t const last = std::min<std::int64_t>(halfWaveStart + windowHalfWidth, now - 1);
+  if (first > last) return true;
+  for (std::int64_t at = first; at <= last; ++at)
+    if (polarity * Sample(at) > edgeShareOfFall * fall.level) return true;
+  return false;
+}
+
+void EdgeDetector::TakeBackFlip(State& current) {
+  // The half-wave before goes on: its edge was handed on when the trigger
+  // flipped, and the flip's own edge is no edge.
+  current.polarity = -current.polarity;
+  halfWaveStart -= recentLengths.back();
+  std::shift_right(recentLengths.begin(), recentLengths.end(), 1);
+  previousLength = recentLengths.back();
+  edgePending = false;
+  startHandedOn = true;
+}
+
+std::optional<EdgeDetector::Fall> EdgeDetector::TakeOutFallTransient(std::int64_t now) {
+  if (highPassDecay <= 0.0 || lengthsSeen < 3) return std::nullopt;
+  // The fall may have ended the half-wave before: the offset it leaves can
+  // cross zero. The whole wave before that tells the filter's error.
+  auto const length = [&](std::size_t back) { return recentLengths[rhythmLength - back]; };
+  std::int64_t const searchFrom = halfWaveStart - length(1);
+  std::int64_t const from = searchFrom - length(2) - length(3);
+  if (from <= now - static_cast<std::int64_t>(ringSize)) return std::nullopt;
+  std::vector<double> samples;
+  for (std::int64_t at = from; at < now; ++at) samples.push_back(Sample(at));
+  auto const transient = FallTransientIn(samples, static_cast<std::size_t>(searchFrom - from), highPassDecay);
+  if (!transient) return std::nullopt;
+  Fall const fall{from + static_cast<std::int64_t>(transient->at), transient->level};
+  // The offset grows over the fall, which the middle halves.
+  double offset = transient->size * std::pow(highPassDecay, static_cast<double>(-fallSettles / 2));
+  for (std::int64_t at = std::max(fall.at - fallSettles / 2, from); at < now; ++at) {
+    double const grown = std::min(static_cast<double>(at - fall.at + fallSettles / 2) / fallSettles, 1.0);
+    recent[static_cast<std::size_t>(at) & ringMask] -= grown * offset;
+    offset *= highPassDecay;
+  }
+  return fall;
 }
 
 EdgeDetector::QuietStretch EdgeDetector::LongestQuiet(std::int64_t end, double quiet) const {
@@ -308,7 +363,7 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   if (wave.shape != HalfWave::Shape::Unclear)
     shapeLean =
         std::clamp(shapeLean + (wave.shape == HalfWave::Shape::Spike ? 1 : -1), -shapeLeanLimit, shapeLeanLimit);
-  halfWaves.push_back(wave);
+  if (!std::exchange(startHandedOn, false)) halfWaves.push_back(wave);
 }
 
 std::int64_t EdgeDetector::PeakOf(std::int64_t start, std::int64_t end, int polarity) const {

@@ -39,6 +39,15 @@
 // milliseconds after a block, and long half-waves the signal itself keeps
 // having (a ZX81's gaps between bits) are never taken for dips.
 //
+// The high-pass filter in front answers the fall into a dip as it answers
+// a step: with an offset, decaying by its own factor, that is several
+// times the level left when the fall comes while the signal stands at one
+// level. Before the stretch is read again, that offset is worked out from
+// the samples (fall_transient.h) and taken out of them. When the offset
+// itself crossed zero and flipped the trigger, and the signal without it
+// never swings across, that flip is taken back: the half-wave before goes
+// on into the dip, and its edge stands.
+//
 // The crossing of T itself is a poor clock: a high-pass makes every level
 // sag towards zero, so a transition after a long pulse starts nearer zero
 // and crosses T earlier than one after a short pulse, and hum moves the
@@ -65,6 +74,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -95,9 +105,10 @@ struct EdgeDetectorTuning {
 
 struct EdgeDetectorOptions {
   double samplingRate;
-  int windowHalfWidth;     // samples searched on each side of a crossing
-  double delay = 0.0;      // samples by which the filters in front delay every edge
-  double tapeLevel = 0.0;  // the recording's level from a first pass; 0: the loudest recent envelope
+  int windowHalfWidth;         // samples searched on each side of a crossing
+  double delay = 0.0;          // samples by which the filters in front delay every edge
+  double tapeLevel = 0.0;      // the recording's level from a first pass; 0: the loudest recent envelope
+  double highPassDecay = 0.0;  // the factor per sample of the high-pass filter in front; 0: none
   EdgeDetectorTuning tuning = {};
   // The frame of the recording the first sample is: not 0 for the later
   // part of a recording converted in two parts at once.
@@ -289,6 +300,23 @@ class EdgeDetector {
   // Reads a dip inside the half-wave the current sample ends, running the
   // trigger over it again; false, with nothing changed, when there is none.
   bool ReadDip(State& current);
+  // A fall in level: where it is half done, and the level left.
+  struct Fall {
+    std::int64_t at;
+    double level;
+  };
+  static constexpr std::int64_t fallSettles = 4;  // samples after the middle of a fall until it is over
+  static constexpr double edgeShareOfFall = 0.5;  // an edge in a dip swings past this share of its level
+  // Takes the high-pass filter's answer to a fall in level out of the
+  // current half-wave and the one before, up to before `now`; the fall, if
+  // there is one.
+  std::optional<Fall> TakeOutFallTransient(std::int64_t now);
+  // Whether the signal, from the end of `fall` to a window past the current
+  // half-wave's start (and before `now`), swings to the side of `polarity`.
+  bool CrossesBack(Fall const& fall, std::int64_t now, int polarity) const;
+  // Undoes the flip that started the current half-wave: the offset after a
+  // fall made it, and the signal never left the half-wave before.
+  void TakeBackFlip(State& current);
   // The longest stretch of the current half-wave below `quiet`, and its level.
   QuietStretch LongestQuiet(std::int64_t end, double quiet) const;
   double LevelOf(QuietStretch stretch) const;
@@ -323,6 +351,7 @@ class EdgeDetector {
   int windowHalfWidth;
   double delay;
   double tapeLevel;
+  double highPassDecay;
   std::int64_t quietSamples;
   double thresholdDecayPerSample;
   double loudestDecayPerSample;
@@ -353,6 +382,7 @@ class EdgeDetector {
   double dipLevel = 0.0;  // the level of the dip being read, 0 outside one
   bool runningAgain = false;
   bool measuredEarly = false;  // the current half-wave outgrew the ring and was measured
+  bool startHandedOn = false;  // the current half-wave's edge is already in halfWaves or handed on
   // Spikes less flat half-waves of late, within ±shapeLeanLimit: while the
   // recording looks phase shifted, the signal crosses zero between spikes
   // and a quick swing says nothing.

@@ -32,6 +32,8 @@ class HighPassFilter {
     return output;
   }
 
+  // The factor by which the output falls each sample when the input stands still.
+  double Decay() const { return coefficient; }
   static constexpr double lowestCutoffHz = 2.0;
 
   // Equal filters give the same output for the same input from here on.

@@ -9,6 +9,7 @@ TapeSignalChain::TapeSignalChain(TapeSignalChainOptions const& options)
                 .windowHalfWidth = EdgeDetector::WindowFor(options.samplingRate, options.highFilterHz),
                 .delay = lowPass.DelayInSamples(),
                 .tapeLevel = options.tapeLevel,
+                .highPassDecay = highPass.Decay(),
                 .tuning = options.tuning,
                 .firstSample = options.firstSample}) {}
 

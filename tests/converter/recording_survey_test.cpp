@@ -127,13 +127,8 @@ TEST(RecordingSurvey, PutsTheLowPassCornerAboveTheFastestWavesAndWithinLimits) {
 
 // The whole signal path with the surveyed level, as csw converts.
 std::vector<double> Converted(Signal const& signal, double tapeLevel) {
-  TapeSignalChain chain(
-      {.lowFilterHz = lowFilterHz, .highFilterHz = 4000.0, .samplingRate = stageRate, .tapeLevel = tapeLevel});
-  std::vector<float> const samples(signal.begin(), signal.end());
-  std::vector<double> edges;
-  chain.Receive(samples, edges);
-  chain.Finish(edges);
-  return edges;
+  return ChainEdgesOf(
+      {.lowFilterHz = lowFilterHz, .highFilterHz = 4000.0, .samplingRate = stageRate, .tapeLevel = tapeLevel}, signal);
 }
 
 class SilenceTest : public ::testing::TestWithParam<double> {};

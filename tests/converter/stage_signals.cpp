@@ -52,6 +52,16 @@ std::vector<Converter_ns::HalfWave> HalfWavesOf(Converter_ns::EdgeDetector& dete
   return waves;
 }
 
+std::vector<double> ChainEdgesOf(Converter_ns::TapeSignalChainOptions const& options,
+                                 std::vector<double> const& signal) {
+  Converter_ns::TapeSignalChain chain(options);
+  std::vector<float> const samples(signal.begin(), signal.end());
+  std::vector<double> edges;
+  chain.Receive(samples, edges);
+  chain.Finish(edges);
+  return edges;
+}
+
 Converter_ns::EdgeDetectorOptions DetectorBehindLowPass(double highFilterHz) {
   Converter_ns::LowPassFilter const lowPass({.cutoffHz = highFilterHz, .samplingRate = stageRate});
   return {.samplingRate = stageRate,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edge_detector.h"
+#include "tape_signal_chain.h"
 
 namespace ConverterTest_ns {
 
@@ -29,6 +30,10 @@ std::vector<double> EdgeTimes(std::vector<double> const& lengths, double start =
 // Runs `signal` through `detector` in blocks of `blockSize` and finishes it.
 std::vector<Converter_ns::HalfWave> HalfWavesOf(Converter_ns::EdgeDetector& detector, std::vector<double> const& signal,
                                                 std::size_t blockSize = 4096);
+
+// The edges the whole signal path finds in `signal`, given in one block.
+std::vector<double> ChainEdgesOf(Converter_ns::TapeSignalChainOptions const& options,
+                                 std::vector<double> const& signal);
 
 // The edge detector as the program builds it behind its low-pass at `highFilterHz`.
 Converter_ns::EdgeDetectorOptions DetectorBehindLowPass(double highFilterHz);

@@ -83,14 +83,7 @@ constexpr char narrowSlopeReason[] =
 constexpr char narrowGoneReason[] =
     "the 3.4 to 3.9 kHz waves are left 64 to 75 dB down: nothing of them is left to recover";
 
-constexpr char dipReason[] =
-    "the dip is found and its stretch read again at its level, but through the filters the fall into the dip runs "
-    "on into the first edge inside it (or moves the first swings off zero), and that edge is lost or misplaced";
-
 KnownLoss const KnownLosses[] = {
-    {"Spectrum", "dropoutsNoise20dB", dipReason},
-    {"ZX81", "dropouts", dipReason},
-    {"ZX81", "dropoutsNoise20dB", dipReason},
     {"BBC1200", "narrowChannel", narrowClockReason},
     {"BBC1200", "narrowChannelNoise20dB", narrowClockReason},
     {"KCS300", "narrowChannel", narrowClockReason},
