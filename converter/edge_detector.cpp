@@ -379,20 +379,26 @@ std::int64_t EdgeDetector::PeakOf(std::int64_t start, std::int64_t end, int pola
   return start + static_cast<std::int64_t>(FirstHighest(std::span<double const>(values.data(), count)));
 }
 
+EdgeDetector::Crest EdgeDetector::CrestAt(std::int64_t peak, std::int64_t end, int polarity) const {
+  double const level = spikeMiddleLevel * polarity * Sample(peak);
+  std::int64_t const oldest = std::max<std::int64_t>(end - measuredSpan + 1, 0);
+  Crest crest{peak, peak, level, false};
+  while (crest.left > oldest && polarity * Sample(crest.left - 1) >= level) --crest.left;
+  while (crest.right + 1 < end && polarity * Sample(crest.right + 1) >= level) ++crest.right;
+  crest.whole = crest.left > oldest && crest.right + 1 < end;
+  return crest;
+}
+
 double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const {
   // The middle between the flanks at a fixed share of the peak: the slope
   // that the neighbouring edges add moves a rounded peak far more than it
   // moves the steep flanks.
-  double const level = spikeMiddleLevel * polarity * Sample(peak);
-  std::int64_t const oldest = std::max<std::int64_t>(end - measuredSpan + 1, 0);
-  std::int64_t left = peak, right = peak;
-  while (left > oldest && polarity * Sample(left - 1) >= level) --left;
-  while (right + 1 < end && polarity * Sample(right + 1) >= level) ++right;
-  if (left == oldest || right + 1 >= end) return static_cast<double>(peak);
-  double const below = polarity * Sample(left - 1), above = polarity * Sample(left);
-  double const rise = static_cast<double>(left - 1) + (level - below) / (above - below);
-  double const high = polarity * Sample(right), low = polarity * Sample(right + 1);
-  double const fall = static_cast<double>(right) + (high - level) / (high - low);
+  Crest const crest = CrestAt(peak, end, polarity);
+  if (!crest.whole) return static_cast<double>(peak);
+  double const below = polarity * Sample(crest.left - 1), above = polarity * Sample(crest.left);
+  double const rise = static_cast<double>(crest.left - 1) + (crest.level - below) / (above - below);
+  double const high = polarity * Sample(crest.right), low = polarity * Sample(crest.right + 1);
+  double const fall = static_cast<double>(crest.right) + (high - crest.level) / (high - low);
   return 0.5 * (rise + fall);
 }
 
@@ -408,18 +414,21 @@ HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int p
   double const climb = static_cast<double>(peak - crossing);
   double const before = static_cast<double>(lengthBefore);
   if (climb >= shapeLimits.spikeClimb * windowHalfWidth && climb >= shapeLimits.spikeShare * before &&
-      FallsFasterThanItClimbs(crossing, peak, end, polarity))
+      IsSpike(crossing, peak, end, polarity))
     return HalfWave::Shape::Spike;
   if (before >= shapeLimits.flatAfter * windowHalfWidth && climb <= shapeLimits.flatShare * before)
     return HalfWave::Shape::Flat;
   return HalfWave::Shape::Unclear;
 }
 
-bool EdgeDetector::FallsFasterThanItClimbs(std::int64_t crossing, std::int64_t peak, std::int64_t end,
-                                           int polarity) const {
+bool EdgeDetector::IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const {
   std::int64_t after = peak;
   while (after + 1 < end && polarity * Sample(after) > 0.0) ++after;
-  return static_cast<double>(after - peak) <= shapeLimits.spikeFall * static_cast<double>(peak - crossing);
+  auto const fall = static_cast<double>(after - peak);
+  auto const length = static_cast<double>(after - crossing);
+  Crest const crest = CrestAt(peak, end, polarity);
+  return fall <= shapeLimits.spikeFall * static_cast<double>(peak - crossing) &&
+         static_cast<double>(crest.right - crest.left + 1) <= shapeLimits.spikeCrest * length;
 }
 
 void EdgeDetector::Finish(std::vector<HalfWave>& out) {

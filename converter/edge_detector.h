@@ -64,9 +64,12 @@
 // reported with both times, and with how its peak came: straight out of a
 // zero crossing (an edge) or after a slow climb from one far before it (a
 // spike); PhaseShiftChooser decides between them over many half-waves. A
-// spike also falls from its peak faster than it climbed: treble loss (a
-// worn head) rounds a straight recording's waves into near sines, which
-// climb slowly too but fall as they climbed, and must not pass for spikes.
+// spike also falls from its peak faster than it climbed, and its crest is
+// narrow: treble loss (a worn head, a narrow channel) rounds a straight
+// recording's waves into near sines, which climb slowly too but fall as
+// they climbed, and spend half their length above 0.7 of their peak; where
+// slow and fast tones meet, a sine may fall a little faster than it
+// climbed, but its crest stays as wide, so it does not pass for a spike.
 #pragma once
 
 #include <algorithm>
@@ -230,11 +233,12 @@ class EdgeDetector {
     double spikeClimb;  // a spike climbs at least this long
     double spikeShare;  // and at least this share of the half-wave before
     double spikeFall;   // and falls to zero again within this share of its climb
+    double spikeCrest;  // and stays above spikeMiddleLevel of its peak for at most this share of its length
     double flatAfter;   // an edge tells only after a half-wave this long
     double flatShare;   // when it climbs at most this share of it
   };
   static constexpr ShapeLimits shapeLimits{
-      .spikeClimb = 1.2, .spikeShare = 0.35, .spikeFall = 0.85, .flatAfter = 2.0, .flatShare = 0.3};
+      .spikeClimb = 1.2, .spikeShare = 0.35, .spikeFall = 0.85, .spikeCrest = 0.4, .flatAfter = 2.0, .flatShare = 0.3};
   static constexpr double spikeMiddleLevel = 0.7;  // share of the peak where a spike's flanks are taken
 
   struct Thresholds {
@@ -338,8 +342,17 @@ class EdgeDetector {
   double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
   HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
   // Whether the half-wave falls from `peak` to its next zero crossing
-  // (before `end`) clearly faster than it climbed from `crossing`.
-  bool FallsFasterThanItClimbs(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const;
+  // (before `end`) clearly faster than it climbed from `crossing`, with a
+  // crest narrower than a sine's.
+  bool IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const;
+  // The samples around `peak` at or above spikeMiddleLevel of it, as far as
+  // the ring and `end` reach; whole when both flanks fall below that level.
+  struct Crest {
+    std::int64_t left, right;
+    double level;
+    bool whole;
+  };
+  Crest CrestAt(std::int64_t peak, std::int64_t end, int polarity) const;
   double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }
   // Lets the loudest envelope fade by `samples`; once per block, so that no
   // exp() runs per sample (fine for a time constant of seconds).

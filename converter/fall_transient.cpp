@@ -32,7 +32,8 @@ Unfiltered Undone(std::span<double const> filtered, std::size_t searchFrom, doub
     out.middle[i] = moved;
     out.input[i] = filtered[i] + moved;
   }
-  auto const [lowest, highest] = std::minmax_element(out.input.begin(), out.input.begin() + static_cast<std::ptrdiff_t>(searchFrom));
+  auto const [lowest, highest] =
+      std::minmax_element(out.input.begin(), out.input.begin() + static_cast<std::ptrdiff_t>(searchFrom));
   double const centre = 0.5 * (*lowest + *highest);
   for (std::size_t i = 0; i < filtered.size(); ++i) {
     out.input[i] -= centre;

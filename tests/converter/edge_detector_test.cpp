@@ -288,15 +288,35 @@ INSTANTIATE_TEST_SUITE_P(LowPassedAt, BandLimitedEdgeTest, ::testing::Values(300
                          [](auto const& info) { return std::to_string(static_cast<int>(info.param)) + "Hz"; });
 
 // How a recording's half-waves are told apart: a phase shift makes each
-// edge a spike that falls from its peak faster than it climbed, while a
-// worn head's treble loss rounds the waves into near sines, which must not
-// pass for spikes (their peaks are half a pulse from the edges).
+// edge a spike that falls from its peak faster than it climbed, with a
+// narrow crest, while a worn head's treble loss or a narrow channel rounds
+// the waves into near sines, which must not pass for spikes (their peaks
+// are half a pulse from the edges).
 struct ShapeCase {
   char const* name;
   Signal (*degrade)(Signal const&);
   double lowPassHz;  // the program's low-pass behind its 600 Hz high-pass
   bool shifted;
+  bool tones = false;  // BBC-like tones of 1200 and 2400 Hz instead of Spectrum-like pulses
 };
+
+// A pilot, then data bits of one and two pulse lengths.
+std::vector<double> SpectrumLike() {
+  std::vector<double> lengths(300, 27.0);
+  for (int bit = 0; bit < 300; ++bit) lengths.insert(lengths.end(), 2, bit % 3 == 0 ? 22.0 : 11.0);
+  return lengths;
+}
+
+// A 2400 Hz leader, then bits of one 1200 Hz wave or two 2400 Hz ones.
+std::vector<double> BBCLike() {
+  double const fast = stageRate / 4800.0, slow = stageRate / 2400.0;
+  std::vector<double> lengths(200, fast);
+  for (int bit = 0; bit < 300; ++bit) {
+    if (bit % 3 == 1) lengths.insert(lengths.end(), 2, slow);
+    else lengths.insert(lengths.end(), 4, fast);
+  }
+  return lengths;
+}
 
 std::size_t Spikes(std::vector<HalfWave> const& waves) {
   return static_cast<std::size_t>(std::count_if(
@@ -307,9 +327,7 @@ class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeTest, SpikesOnlyWhereTheRecordingIsShifted) {
   ShapeCase const& shape = GetParam();
-  // A pilot, then data bits of one and two pulse lengths.
-  std::vector<double> lengths(300, 27.0);
-  for (int bit = 0; bit < 300; ++bit) lengths.insert(lengths.end(), 2, bit % 3 == 0 ? 22.0 : 11.0);
+  std::vector<double> const lengths = shape.tones ? BBCLike() : SpectrumLike();
   Signal signal = shape.degrade(TestSupport_ns::SquareWave(lengths));
   Converter_ns::HighPassFilter highPass({.cutoffHz = 600.0, .samplingRate = stageRate});
   Converter_ns::LowPassFilter lowPass({.cutoffHz = shape.lowPassHz, .samplingRate = stageRate});
@@ -327,13 +345,17 @@ TEST_P(ShapeTest, SpikesOnlyWhereTheRecordingIsShifted) {
 INSTANTIATE_TEST_SUITE_P(
     Recordings, ShapeTest,
     ::testing::Values(
-        ShapeCase{"wornHead", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 2500.0); }, 3400.0,
-                  false},
+        ShapeCase{"narrowChannel", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 2500.0); },
+                  3400.0, false},
+        ShapeCase{"narrowChannelTones", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 2500.0); },
+                  4000.0, false, true},
         ShapeCase{"lowPassed", [](Signal const& s) { return TestSupport_ns::LowPassed(s, stageRate, 4000.0); }, 4000.0,
                   false},
         ShapeCase{"headRollOff", [](Signal const& s) { return TestSupport_ns::RolledOff(s, stageRate, 2500.0); },
                   6000.0, false},
         ShapeCase{"shifted", [](Signal const& s) { return TestSupport_ns::PhaseShifted(s, 90.0); }, 8000.0, true},
+        ShapeCase{"shiftedTones", [](Signal const& s) { return TestSupport_ns::PhaseShifted(s, 90.0); }, 8000.0, true,
+                  true},
         ShapeCase{"lowPassedThenShifted",
                   [](Signal const& s) {
                     return TestSupport_ns::PhaseShifted(TestSupport_ns::LowPassed(s, stageRate, 4000.0), 90.0);

@@ -60,8 +60,8 @@ class FallTransientTest : public ::testing::TestWithParam<FallCase> {};
 TEST_P(FallTransientTest, MatchesWhatTheFiltersAdd) {
   FallCase const& fall = GetParam();
   Signal const clean = TestSupport_ns::SquareWave(fall.pulses);
-  Signal const dipped = Filtered(
-      TestSupport_ns::WithDips(clean, stageRate, {{fall.fall, dipMilliseconds, dipDecibels}}));
+  Signal const dipped =
+      Filtered(TestSupport_ns::WithDips(clean, stageRate, {{fall.fall, dipMilliseconds, dipDecibels}}));
   Signal const quieter = Filtered(TestSupport_ns::LevelChanged(clean, dipDecibels));
   std::size_t const end = static_cast<std::size_t>(fall.fall) + 60;
   auto const transient = FallTransientIn(std::span(dipped).subspan(fall.reference, end - fall.reference),
@@ -83,19 +83,18 @@ TEST_P(FallTransientTest, MatchesWhatTheFiltersAdd) {
     EXPECT_NEAR(offset, dipped[n] - quieter[n], 0.5 * level) << "at " << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Falls, FallTransientTest,
-    ::testing::Values(
-        // The sixth bit's level, from its 15th sample; its burst is the wave before.
-        FallCase{"inAHeldLevel", ZX81Bits(), 5 * 113 + 49, 5 * 113 + 35, 5 * 113 + 49 + 15.0},
-        // Near the end of a held level: the filter has let it go almost to zero.
-        FallCase{"lateInAHeldLevel", ZX81Bits(), 5 * 113 + 49, 5 * 113 + 35, 5 * 113 + 49 + 50.0},
-        // Inside a burst's second pulse: the wave before holds a level, so
-        // the middle is not the mean.
-        FallCase{"afterAHeldLevel", ZX81Bits(), 6 * 113, 5 * 113 + 42, 6 * 113 + 10.0},
-        // The middle of a 22-sample pulse, after a wave of two 11s.
-        FallCase{"insideAPulse", SpectrumBits(), 264, 242, 264 + 11.0}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Falls, FallTransientTest,
+                         ::testing::Values(
+                             // The sixth bit's level, from its 15th sample; its burst is the wave before.
+                             FallCase{"inAHeldLevel", ZX81Bits(), 5 * 113 + 49, 5 * 113 + 35, 5 * 113 + 49 + 15.0},
+                             // Near the end of a held level: the filter has let it go almost to zero.
+                             FallCase{"lateInAHeldLevel", ZX81Bits(), 5 * 113 + 49, 5 * 113 + 35, 5 * 113 + 49 + 50.0},
+                             // Inside a burst's second pulse: the wave before holds a level, so
+                             // the middle is not the mean.
+                             FallCase{"afterAHeldLevel", ZX81Bits(), 6 * 113, 5 * 113 + 42, 6 * 113 + 10.0},
+                             // The middle of a 22-sample pulse, after a wave of two 11s.
+                             FallCase{"insideAPulse", SpectrumBits(), 264, 242, 264 + 11.0}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(FallTransient, AnEdgeIsNoFall) {
   // The signal passes zero at every edge, but too quickly to be a fall.

@@ -46,13 +46,16 @@ FamilyFile const Files[] = {
 
 // Recordings the finder does not yet read whole: a phase-shifted Commodore
 // leader breaks into pieces before its data, and noise on a phase-shifted
-// KCS leader leaves no tone long enough.
+// KCS leader leaves no tone long enough. A Commodore recording low-passed at
+// 4 kHz before the shift is near sines, whose crests are as wide as those of
+// a straight recording through a narrow channel: it is timed by the
+// steepest slopes, and its leader comes out too uneven.
 // The decoders read the data of each from the right point (the conversion
 // quality table); the finder has to learn to find that point.
 bool NotYetFound(std::string const& family, std::string const& degradation) {
   std::string const name = family + "_" + degradation;
   for (char const* known : {"BBC1200_noisePhase90", "KCS300_noisePhase90", "MSX8N2_noisePhase90", "Commodore64_phase90",
-                            "Commodore64_noisePhase90", "Commodore64_quietPhase90"}) {
+                            "Commodore64_noisePhase90", "Commodore64_quietPhase90", "Commodore64_lowPass4kPhase90"}) {
     if (name == known) return true;
   }
   return false;

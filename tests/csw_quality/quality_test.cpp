@@ -74,9 +74,6 @@ struct KnownLoss {
 };
 
 // Through a 2.5 kHz windowed-sinc low-pass.
-constexpr char narrowClockReason[] =
-    "the rounded slow waves are taken for a phase-shifted recording's spikes (some fall from their peak a little "
-    "faster than they climb), so edges are placed at the half-wave peaks; with the steepest slope they decode";
 constexpr char narrowSlopeReason[] =
     "a short pulse beside a long one has its steepest slope moved by 3 to 4 samples; placing edges by both "
     "neighbouring half-waves is still to be done";
@@ -84,10 +81,6 @@ constexpr char narrowGoneReason[] =
     "the 3.4 to 3.9 kHz waves are left 64 to 75 dB down: nothing of them is left to recover";
 
 KnownLoss const KnownLosses[] = {
-    {"BBC1200", "narrowChannel", narrowClockReason},
-    {"BBC1200", "narrowChannelNoise20dB", narrowClockReason},
-    {"KCS300", "narrowChannel", narrowClockReason},
-    {"KCS300", "narrowChannelNoise20dB", narrowClockReason},
     {"Commodore64", "narrowChannel", narrowSlopeReason},
     {"Commodore64", "narrowChannelNoise20dB", narrowSlopeReason},
     {"ZX81", "narrowChannel", narrowGoneReason},
