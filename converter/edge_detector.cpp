@@ -163,11 +163,12 @@ bool EdgeDetector::ReadDip(State& current) {
 
 bool EdgeDetector::CrossesBack(Fall const& fall, std::int64_t now, int polarity) const {
   // Once the filter's offset is out, a flip that only the offset made
-  // leaves the signal near the side it was on, up to the window's end; an
-  // edge swings to the other side by about the level left.
+  // leaves the signal near the side it was on where the trigger flipped;
+  // an edge has swung to the other side there by about the level left. (The
+  // dip's own first edge may follow within samples: it is not looked at.)
   // With nothing to look at, the flip stands.
   std::int64_t const first = fall.at + fallSettles;
-  std::int64_t const last = std::min<std::int64_t>(halfWaveStart + windowHalfWidth, now - 1);
+  std::int64_t const last = std::min<std::int64_t>(std::max(first, halfWaveStart) + 1, now - 1);
   if (first > last) return true;
   for (std::int64_t at = first; at <= last; ++at)
     if (polarity * Sample(at) > edgeShareOfFall * fall.level) return true;

@@ -315,7 +315,7 @@ class EdgeDetector {
   // current half-wave and the one before, up to before `now`; the fall, if
   // there is one.
   std::optional<Fall> TakeOutFallTransient(std::int64_t now);
-  // Whether the signal, from the end of `fall` to a window past the current
+  // Whether the signal, from the end of `fall` to just past the current
   // half-wave's start (and before `now`), swings to the side of `polarity`.
   bool CrossesBack(Fall const& fall, std::int64_t now, int polarity) const;
   // Undoes the flip that started the current half-wave: the offset after a
