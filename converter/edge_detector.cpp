@@ -340,8 +340,10 @@ std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
 
 HalfWave EdgeDetector::Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const {
   std::int64_t const peak = PeakOf(start, end, polarity);
-  return {steepestEdge, std::max(SpikeMiddle(peak, end, polarity) - delay, 0.0),
-          ShapeOf(peak, end, polarity, lengthBefore)};
+  // The crest times a spike and tells one, so it is found once for both.
+  Crest const crest = CrestAt(peak, end, polarity);
+  return {steepestEdge, std::max(SpikeMiddle(peak, crest, polarity) - delay, 0.0),
+          ShapeOf(peak, end, polarity, lengthBefore, crest)};
 }
 
 void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
@@ -390,11 +392,10 @@ EdgeDetector::Crest EdgeDetector::CrestAt(std::int64_t peak, std::int64_t end, i
   return crest;
 }
 
-double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const {
+double EdgeDetector::SpikeMiddle(std::int64_t peak, Crest const& crest, int polarity) const {
   // The middle between the flanks at a fixed share of the peak: the slope
   // that the neighbouring edges add moves a rounded peak far more than it
   // moves the steep flanks.
-  Crest const crest = CrestAt(peak, end, polarity);
   if (!crest.whole) return static_cast<double>(peak);
   double const below = polarity * Sample(crest.left - 1), above = polarity * Sample(crest.left);
   double const rise = static_cast<double>(crest.left - 1) + (crest.level - below) / (above - below);
@@ -403,8 +404,8 @@ double EdgeDetector::SpikeMiddle(std::int64_t peak, std::int64_t end, int polari
   return 0.5 * (rise + fall);
 }
 
-HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int polarity,
-                                      std::int64_t lengthBefore) const {
+HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore,
+                                      Crest const& crest) const {
   // Back from the peak to the zero crossing before it, as far as the ring reaches.
   std::int64_t const oldest = std::max<std::int64_t>(end - measuredSpan + 1, 0);
   std::int64_t crossing = peak;
@@ -415,19 +416,19 @@ HalfWave::Shape EdgeDetector::ShapeOf(std::int64_t peak, std::int64_t end, int p
   double const climb = static_cast<double>(peak - crossing);
   double const before = static_cast<double>(lengthBefore);
   if (climb >= shapeLimits.spikeClimb * windowHalfWidth && climb >= shapeLimits.spikeShare * before &&
-      IsSpike(crossing, peak, end, polarity))
+      IsSpike(crossing, peak, end, polarity, crest))
     return HalfWave::Shape::Spike;
   if (before >= shapeLimits.flatAfter * windowHalfWidth && climb <= shapeLimits.flatShare * before)
     return HalfWave::Shape::Flat;
   return HalfWave::Shape::Unclear;
 }
 
-bool EdgeDetector::IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const {
+bool EdgeDetector::IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity,
+                           Crest const& crest) const {
   std::int64_t after = peak;
   while (after + 1 < end && polarity * Sample(after) > 0.0) ++after;
   auto const fall = static_cast<double>(after - peak);
   auto const length = static_cast<double>(after - crossing);
-  Crest const crest = CrestAt(peak, end, polarity);
   return fall <= shapeLimits.spikeFall * static_cast<double>(peak - crossing) &&
          static_cast<double>(crest.right - crest.left + 1) <= shapeLimits.spikeCrest * length;
 }

@@ -339,12 +339,6 @@ class EdgeDetector {
   void EndHalfWave(std::int64_t end, int polarity);
   // The first sample of the highest `polarity` * sample from `start` to before `end`.
   std::int64_t PeakOf(std::int64_t start, std::int64_t end, int polarity) const;
-  double SpikeMiddle(std::int64_t peak, std::int64_t end, int polarity) const;
-  HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
-  // Whether the half-wave falls from `peak` to its next zero crossing
-  // (before `end`) clearly faster than it climbed from `crossing`, with a
-  // crest narrower than a sine's.
-  bool IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity) const;
   // The samples around `peak` at or above spikeMiddleLevel of it, as far as
   // the ring and `end` reach; whole when both flanks fall below that level.
   struct Crest {
@@ -353,6 +347,13 @@ class EdgeDetector {
     bool whole;
   };
   Crest CrestAt(std::int64_t peak, std::int64_t end, int polarity) const;
+  double SpikeMiddle(std::int64_t peak, Crest const& crest, int polarity) const;
+  HalfWave::Shape ShapeOf(std::int64_t peak, std::int64_t end, int polarity, std::int64_t lengthBefore,
+                          Crest const& crest) const;
+  // Whether the half-wave falls from `peak` to its next zero crossing
+  // (before `end`) clearly faster than it climbed from `crossing`, with a
+  // crest narrower than a sine's.
+  bool IsSpike(std::int64_t crossing, std::int64_t peak, std::int64_t end, int polarity, Crest const& crest) const;
   double Sample(std::int64_t at) const { return recent[static_cast<std::size_t>(at) & ringMask]; }
   // Lets the loudest envelope fade by `samples`; once per block, so that no
   // exp() runs per sample (fine for a time constant of seconds).
