@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "csw_writer.h"
@@ -46,49 +44,24 @@ void CheckOutputIsNotInput(std::string const& wavPath, std::string const& output
     throw std::runtime_error("The output " + outputPath + " would replace the input file");
 }
 
-// Surveys from where `reader` stands up to `end`.
-void Survey(WavReader& reader, RecordingSurvey& survey, std::uint64_t end) {
-  std::vector<float> block(blockFrames);
-  for (std::uint64_t at = 0, left = end; left > 0; left -= at) {
-    at = reader.Read(
-        std::span<float>(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, blockFrames))));
-    if (at == 0) break;
-    survey.Receive(std::span<float const>(block.data(), at));
-  }
-}
-
-// The first pass: the tape's level and its fastest waves; a long recording
-// in two parts at once, on a second core.
-SurveyResult Surveyed(std::string const& wavPath, bool inTwo) {
+// The first pass: the tape's level and its fastest waves, read from the
+// stretches that the survey looks at.
+SurveyResult Surveyed(std::string const& wavPath) {
   WavReader reader(wavPath);
-  auto const rate = static_cast<double>(reader.Format().samplingRate);
   std::uint64_t const frames = reader.Format().frames;
-  RecordingSurvey survey({.samplingRate = rate});
-  std::uint64_t const split = inTwo && std::thread::hardware_concurrency() > 1 ? survey.LaterPartStart(frames) : 0;
-  if (split == 0) {
-    Survey(reader, survey, frames);
-    return survey.Finish();
-  }
-  RecordingSurvey later({.samplingRate = rate, .firstFrame = split});
-  std::exception_ptr laterFailure;
-  std::thread thread([&] {
-    try {
-      WavReader laterReader(wavPath);
-      laterReader.Seek(split);
-      Survey(laterReader, later, frames - split);
-    } catch (...) {
-      laterFailure = std::current_exception();
+  RecordingSurvey survey({.samplingRate = static_cast<double>(reader.Format().samplingRate)});
+  std::vector<float> block(blockFrames);
+  for (RecordingSurvey::Stretch stretch = survey.NextStretch(); stretch.first < frames;
+       stretch = survey.NextStretch()) {
+    reader.Seek(stretch.first);
+    for (std::uint64_t left = std::min(stretch.end, frames) - stretch.first; left > 0;) {
+      std::size_t const read = reader.Read(
+          std::span<float>(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, blockFrames))));
+      if (read == 0) return survey.Finish();
+      survey.Receive(std::span<float const>(block.data(), read));
+      left -= read;
     }
-  });
-  try {
-    Survey(reader, survey, split);
-  } catch (...) {
-    thread.join();
-    throw;  // the earlier failure, as one pass would meet it first
   }
-  thread.join();
-  if (laterFailure) std::rethrow_exception(laterFailure);
-  survey.Merge(later);
   return survey.Finish();
 }
 
@@ -124,7 +97,7 @@ ConversionSummary Convert(ConversionRequest const& request, EdgeSearchOptions co
   CheckOutputMayBeWritten(request, outputPath);
 
   auto const rate = static_cast<double>(format.samplingRate);
-  SurveyResult const survey = Surveyed(request.wavPath, search.meetingBlock != 0);
+  SurveyResult const survey = Surveyed(request.wavPath);
   double const highFilterHz = LowPassCorner(request, survey, rate);
   TapeSignalChainOptions const chainOptions{.lowFilterHz = static_cast<double>(request.lowFilterHz),
                                             .highFilterHz = highFilterHz,

@@ -17,7 +17,7 @@ constexpr double nearTheTapeDb = 6.0;    // half-waves this far below the tape's
 // The shortest half-waves: the fastest waves that are more than a stray few,
 // even where a long leader tone outnumbers them by far.
 constexpr double shortestShare = 0.005;
-constexpr std::uint64_t shortestCount = 8;
+constexpr double shortestCount = 8.0;
 constexpr double cornerPerFundamental = 1.7;
 constexpr double lowestCorner = 2000.0;
 constexpr double highestCorner = 12000.0;
@@ -51,24 +51,16 @@ using namespace Private_ns;
 
 RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
     : windowSamples(std::max(1, static_cast<int>(windowSeconds * options.samplingRate))),
-      loudestWindows(loudestSeconds / windowSeconds),
-      windows(options.firstFrame / static_cast<std::uint64_t>(windowSamples)) {}
+      loudestWindows(loudestSeconds / windowSeconds) {}
 
-std::uint64_t RecordingSurvey::LaterPartStart(std::uint64_t frames) const {
+RecordingSurvey::Stretch RecordingSurvey::NextStretch() {
   auto const size = static_cast<std::uint64_t>(windowSamples);
-  // The first window after the fully measured ones that is measured, and
-  // starts a run of them after one that is not.
-  std::uint64_t const earliest = (fullyMeasuredWindows / measuredWindowEvery + 1) * measuredWindowEvery;
-  std::uint64_t measured = frames / 2 / size / measuredWindowEvery * measuredWindowEvery;
-  if (measured < earliest || measured * size >= frames) return 0;
-  return (measured - 1) * size;
-}
-
-void RecordingSurvey::Merge(RecordingSurvey const& later) {
-  for (std::size_t bin = 0; bin < windowLevels.size(); ++bin) windowLevels[bin] += later.windowLevels[bin];
-  for (std::size_t peakClass = 0; peakClass < halfWaves.size(); ++peakClass)
-    for (std::size_t length = 0; length < lengthBins; ++length)
-      halfWaves[peakClass][length] += later.halfWaves[peakClass][length];
+  if (inWindow == 0 && !Looked(windows)) {
+    windows = (windows / stretchEvery + 1) * stretchEvery;
+    polarity = 0;  // no half-wave runs on from before the skip
+  }
+  std::uint64_t const end = windows < wholeWindows ? wholeWindows : windows / stretchEvery * stretchEvery + stretchWindows;
+  return {windows * size + static_cast<std::uint64_t>(inWindow), end * size};
 }
 
 int RecordingSurvey::LevelBin(double level) {
@@ -133,7 +125,8 @@ int RecordingSurvey::PeakClass(double peak) {
 void RecordingSurvey::EndHalfWave() {
   // The first flip ends no half-wave; nor does one too long to be data.
   if (polarity != 0 && halfWaveLength < lengthBins)
-    ++halfWaves[static_cast<std::size_t>(PeakClass(halfWavePeak))][static_cast<std::size_t>(halfWaveLength)];
+    halfWaves[static_cast<std::size_t>(PeakClass(halfWavePeak))][static_cast<std::size_t>(halfWaveLength)] +=
+        HalfWaveWeight(windows);
   halfWaveLength = 0;
   halfWavePeak = 0.0;
 }
@@ -150,22 +143,22 @@ SurveyResult RecordingSurvey::Finish() const {
   if (windows == 0) return {};
   result.tapeLevel = std::pow(10.0, -levelBinDb * (bin + 1) / 20.0);
 
-  std::array<std::uint64_t, lengthBins> lengths{};
-  std::uint64_t counted = 0;
+  std::array<double, lengthBins> lengths{};
+  double counted = 0.0;
   int const quietestClass = PeakClass(result.tapeLevel * std::pow(10.0, -nearTheTapeDb / 20.0));
   for (int peakClass = 0; peakClass <= quietestClass; ++peakClass)
     for (std::size_t length = 0; length < lengthBins; ++length) {
       lengths[length] += halfWaves[static_cast<std::size_t>(peakClass)][length];
       counted += halfWaves[static_cast<std::size_t>(peakClass)][length];
     }
-  std::uint64_t below = 0;
-  for (std::size_t length = 1; length < lengthBins && counted > 0; ++length) {
+  double below = 0.0;
+  for (std::size_t length = 1; length < lengthBins && counted > 0.0; ++length) {
     below += lengths[length];
-    if (below >= shortestCount && static_cast<double>(below) >= shortestShare * static_cast<double>(counted)) {
+    if (below >= shortestCount && below >= shortestShare * counted) {
       // Lengths are whole samples: the mean with the next length tells
       // where between them the half-waves lie.
-      double const here = static_cast<double>(lengths[length]);
-      double const next = length + 1 < lengthBins ? static_cast<double>(lengths[length + 1]) : 0.0;
+      double const here = lengths[length];
+      double const next = length + 1 < lengthBins ? lengths[length + 1] : 0.0;
       result.shortestHalfWave = static_cast<double>(length) + next / (here + next);
       break;
     }

@@ -6,9 +6,12 @@
 // The tape's level is the quietest swing of its loudest tenth of a second
 // (in windows of a few milliseconds): clicks are too short to set it, and
 // long silences, however many, do not lower it. Half-waves are measured by
-// a trigger whose hysteresis is a share of the window before (after the
-// first minute in every eighth window only), and only the ones near the
-// tape's level count, so hiss does not make the tape faster.
+// a trigger whose hysteresis is a share of the window before, and only the
+// ones near the tape's level count, so hiss does not make the tape faster.
+//
+// The first minute is looked at whole; after it, a stretch of 80 ms every
+// 2.56 s: every block of a tape is longer than that, so each one is looked
+// at, at a thirty-second of the reading on a long recording.
 #pragma once
 
 #include <array>
@@ -20,9 +23,6 @@ namespace Converter_ns {
 
 struct RecordingSurveyOptions {
   double samplingRate;
-  // Where this survey starts, for the later part of a recording surveyed
-  // in two: a frame that LaterPartStart gave.
-  std::uint64_t firstFrame = 0;
 };
 
 struct SurveyResult {
@@ -34,17 +34,18 @@ class RecordingSurvey {
  public:
   explicit RecordingSurvey(RecordingSurveyOptions const& options);
 
+  // The frames the survey looks at next, from `first` to before `end`.
+  struct Stretch {
+    std::uint64_t first;
+    std::uint64_t end;
+  };
+  // Skips the frames it does not look at, up to the next stretch it does,
+  // and gives that stretch. The samples passed to Receive from here on
+  // start at its first frame.
+  Stretch NextStretch();
+  // The next samples of the current stretch.
   void Receive(std::span<float const> samples);
   SurveyResult Finish() const;
-
-  // A recording can be surveyed in two parts at once: the earlier from its
-  // start to this frame, the later from here to the end, then merged. The
-  // frame starts a window that measures no half-waves and precedes one
-  // that does, so the two parts count exactly what one pass would. 0 when
-  // the recording is too short to split.
-  std::uint64_t LaterPartStart(std::uint64_t frames) const;
-  // Adds the counts of the part after this one (this one ended at its start).
-  void Merge(RecordingSurvey const& later);
 
   // The low-pass corner for a surveyed recording: a little above the
   // fundamental of its shortest half-waves, within sensible limits.
@@ -55,13 +56,19 @@ class RecordingSurvey {
   static constexpr double levelBinDb = 0.5;
   static constexpr int lengthBins = 256;  // half-wave lengths in samples
   static constexpr int peakClasses = 48;  // three decibels each
-  // Half-waves are measured in every window of the first minute, and then
-  // in one window of eight: enough to know the shortest, at a fraction of
-  // the work on a long recording.
-  static constexpr std::uint64_t fullyMeasuredWindows = 12000;
-  static constexpr std::uint64_t measuredWindowEvery = 8;
+  // Every window of the first minute is looked at; then the first
+  // stretchWindows of every stretchEvery. The first window of such a
+  // stretch only sets the level that the next one's half-waves are
+  // measured from.
+  static constexpr std::uint64_t wholeWindows = 12000;
+  static constexpr std::uint64_t stretchWindows = 16;
+  static constexpr std::uint64_t stretchEvery = 32 * stretchWindows;
+  static bool Looked(std::uint64_t window) { return window < wholeWindows || window % stretchEvery < stretchWindows; }
   static bool Measured(std::uint64_t window) {
-    return window < fullyMeasuredWindows || window % measuredWindowEvery == 0;
+    return window < wholeWindows || (Looked(window) && window % stretchEvery != 0);
+  }
+  static double HalfWaveWeight(std::uint64_t window) {
+    return window < wholeWindows ? 1.0 : static_cast<double>(stretchEvery) / (stretchWindows - 1);
   }
 
   void MeasureHalfWaves(std::span<float const> part);
@@ -82,7 +89,9 @@ class RecordingSurvey {
   std::int64_t halfWaveLength = 0;
   double halfWavePeak = 0.0;
   std::array<std::uint64_t, levelBins> windowLevels{};
-  std::array<std::array<std::uint32_t, lengthBins>, peakClasses> halfWaves{};
+  // How many half-waves the recording holds, by peak class and length: one
+  // measured in a stretch stands for those in the windows not looked at.
+  std::array<std::array<double, lengthBins>, peakClasses> halfWaves{};
 };
 
 }  // namespace Converter_ns

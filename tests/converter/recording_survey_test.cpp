@@ -20,14 +20,30 @@ using Signal = std::vector<double>;
 
 constexpr double lowFilterHz = 600.0;
 
-SurveyResult Surveyed(Signal const& signal) {
+// The frames the survey looked at, and what it found there.
+struct Survey {
+  SurveyResult result;
+  std::vector<RecordingSurvey::Stretch> stretches;
+};
+
+// Reads the stretches the survey asks for, as the conversion does, in
+// uneven blocks, as the file comes.
+Survey SurveyedInStretches(Signal const& signal) {
   RecordingSurvey survey({.samplingRate = stageRate});
   std::vector<float> const samples(signal.begin(), signal.end());
-  // In uneven blocks, as the file comes.
-  for (std::size_t at = 0; at < samples.size(); at += 3000)
-    survey.Receive(std::span<float const>(samples).subspan(at, std::min<std::size_t>(3000, samples.size() - at)));
-  return survey.Finish();
+  std::span<float const> const all(samples);
+  Survey surveyed;
+  for (auto stretch = survey.NextStretch(); stretch.first < all.size(); stretch = survey.NextStretch()) {
+    std::size_t const end = std::min<std::size_t>(stretch.end, all.size());
+    surveyed.stretches.push_back({stretch.first, end});
+    for (std::size_t at = stretch.first; at < end; at += 3000)
+      survey.Receive(all.subspan(at, std::min<std::size_t>(3000, end - at)));
+  }
+  surveyed.result = survey.Finish();
+  return surveyed;
 }
+
+SurveyResult Surveyed(Signal const& signal) { return SurveyedInStretches(signal).result; }
 
 // A leader tone of 27-sample pulses and data of `shortPulse` and twice that.
 std::vector<double> TapePulses(double shortPulse) {
@@ -77,34 +93,62 @@ TEST_P(SurveyTest, FindsTheTapesLevelAndShortestHalfWaves) {
 INSTANTIATE_TEST_SUITE_P(Recordings, SurveyTest, ::testing::ValuesIn(SurveyCases()),
                          [](auto const& info) { return std::string(info.param.name); });
 
-// A long recording is surveyed in two parts at once; merged, they count
-// exactly what one pass counts, wherever the tape's loud and fast parts lie.
-TEST(RecordingSurvey, InTwoPartsFindsWhatOnePassFinds) {
+// After the first minute a long recording is looked at in short stretches
+// spread evenly over it, a thirty-second of it, yet every block counts as
+// much as a block in that minute does. Here the first minute is quiet, and
+// after it comes louder tape with one short fast block, starting anywhere
+// against the stretches. The fast block is a fortieth of the tape's
+// half-waves, more than the share that sets the corner; counted only as
+// often as they were measured, its half-waves would fall below it.
+struct LongRecordingCase {
+  char const* name;
+  double fastBlockOffset;  // seconds of hiss before the fast block
+};
+
+class LongRecordingTest : public ::testing::TestWithParam<LongRecordingCase> {};
+
+TEST_P(LongRecordingTest, IsLookedAtInStretchesThatFindEveryBlock) {
   using TestSupport_ns::SquareWave;
-  Signal const hiss = TestSupport_ns::Hiss(20 * 44100, -35.0, -30.0);
-  Signal const slow = SquareWave(TapePulses(11.0), 0.3);
-  Signal const fast = SquareWave(TapePulses(5.67), 0.5);
+  Signal const quiet = SquareWave(TapePulses(11.0), 0.25);               // 2.2 s each
+  Signal const loud = SquareWave(TapePulses(11.0), 0.5);                 // 6 dB louder
+  Signal const fast = SquareWave(std::vector<double>(13800, 8.5), 0.5);  // 2.7 s of the shortest pulses
+  Signal const hiss =
+      TestSupport_ns::Hiss(static_cast<std::size_t>(GetParam().fastBlockOffset * stageRate), -40.0, -40.0);
   Signal recording;
-  while (recording.size() < static_cast<std::size_t>(150 * stageRate))
-    recording = Joined(Joined(recording, hiss), Joined(slow, recording.size() % 3 == 0 ? fast : slow));
-  std::vector<float> const samples(recording.begin(), recording.end());
-  RecordingSurvey earlier({.samplingRate = stageRate});
-  std::uint64_t const split = earlier.LaterPartStart(samples.size());
-  ASSERT_GT(split, 0u);
-  ASSERT_LT(split, samples.size());
-  RecordingSurvey later({.samplingRate = stageRate, .firstFrame = split});
-  std::span<float const> const all(samples);
-  earlier.Receive(all.first(static_cast<std::size_t>(split)));
-  later.Receive(all.subspan(static_cast<std::size_t>(split)));
-  earlier.Merge(later);
-  SurveyResult const inTwo = earlier.Finish();
-  SurveyResult const inOne = Surveyed(recording);
-  EXPECT_EQ(inTwo.tapeLevel, inOne.tapeLevel);
-  EXPECT_EQ(inTwo.shortestHalfWave, inOne.shortestHalfWave);
-  EXPECT_NEAR(inOne.shortestHalfWave, 5.67, 1.0);
-  // A recording of a minute or two is surveyed in one pass.
-  EXPECT_EQ(earlier.LaterPartStart(static_cast<std::size_t>(100 * stageRate)), 0u);
+  auto const appendUntil = [&](Signal const& block, double seconds) {
+    while (recording.size() < static_cast<std::size_t>(seconds * stageRate))
+      recording.insert(recording.end(), block.begin(), block.end());
+  };
+  appendUntil(quiet, 65.0);
+  appendUntil(loud, 165.0);
+  recording.insert(recording.end(), hiss.begin(), hiss.end());
+  recording.insert(recording.end(), fast.begin(), fast.end());
+  appendUntil(loud, 300.0);
+  Survey const surveyed = SurveyedInStretches(recording);
+
+  EXPECT_EQ(surveyed.result.tapeLevel, Surveyed(loud).tapeLevel);
+  EXPECT_NEAR(surveyed.result.shortestHalfWave, 8.5, 1.0);
+
+  // The stretches follow each other, and after the first minute they hold
+  // a thirty-second of the recording, spread evenly.
+  ASSERT_FALSE(surveyed.stretches.empty());
+  EXPECT_EQ(surveyed.stretches.front().first, 0u);
+  std::uint64_t const minute = surveyed.stretches.front().end;
+  EXPECT_NEAR(static_cast<double>(minute), 60.0 * stageRate, 0.2 * stageRate);
+  std::uint64_t looked = 0, widestGap = 0;
+  for (std::size_t i = 1; i < surveyed.stretches.size(); ++i) {
+    EXPECT_GT(surveyed.stretches[i].first, surveyed.stretches[i - 1].end);
+    looked += surveyed.stretches[i].end - surveyed.stretches[i].first;
+    widestGap = std::max(widestGap, surveyed.stretches[i].first - surveyed.stretches[i - 1].end);
+  }
+  EXPECT_NEAR(static_cast<double>(looked) / static_cast<double>(recording.size() - minute), 1.0 / 32.0, 0.002);
+  EXPECT_LT(static_cast<double>(widestGap), 2.5 * stageRate);
 }
+
+INSTANTIATE_TEST_SUITE_P(FastBlockOffsets, LongRecordingTest,
+                         ::testing::Values(LongRecordingCase{"atTheStart", 0.05}, LongRecordingCase{"early", 0.7},
+                                           LongRecordingCase{"late", 1.9}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(RecordingSurvey, PutsTheLowPassCornerAboveTheFastestWavesAndWithinLimits) {
   struct Case {
