@@ -78,8 +78,8 @@ EdgeSearchResult SearchEdges(std::string const& wavPath, TapeSignalChainOptions 
     if (comparing && block >= meeting) {
       TapeSignalChain const* other = later->Part().ChainAt(block);
       if (other && *other == earlier) {
-        later->Join();
         later->Part().HandFrom(block, take);
+        later->Join();
         return {earlier.InitialPolarity(), block};
       }
       comparing = other != nullptr;

@@ -1,5 +1,7 @@
 #include "later_part.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "wav_reader.h"
@@ -54,14 +56,17 @@ void LaterPart::Convert() {
   }
   chain.Finish(edges);
   Keep(edges);
-  if (std::fflush(kept.get()) != 0) throw std::runtime_error("Could not write a temporary file for the conversion");
 }
 
 void LaterPart::Keep(std::vector<double>& edges) {
   if (edges.empty()) return;
-  if (std::fwrite(edges.data(), sizeof(double), edges.size(), kept.get()) != edges.size())
+  if (std::fwrite(edges.data(), sizeof(double), edges.size(), kept.get()) != edges.size() ||
+      std::fflush(kept.get()) != 0)
     throw std::runtime_error("Could not write a temporary file for the conversion");
   keptEdges += edges.size();
+  std::lock_guard lock(mutex);
+  writtenEdges = keptEdges;
+  published.notify_all();
 }
 
 void LaterPart::Publish(TapeSignalChain const& chain) {
@@ -85,19 +90,32 @@ void LaterPart::Stop() {
   stopping = true;
 }
 
-void LaterPart::HandFrom(std::uint64_t block, EdgeTaker const& take) {
+std::uint64_t LaterPart::WrittenAfter(std::uint64_t handed) {
+  std::unique_lock lock(mutex);
+  published.wait(lock, [&] { return writtenEdges > handed || ended; });
   if (failure) std::rethrow_exception(failure);
-  auto const index = static_cast<std::size_t>(block - options.meetingBlock);
-  std::uint64_t const first = checkpoints.at(index).edgesBefore;
-  if (std::fseek(kept.get(), static_cast<long>(first * sizeof(double)), SEEK_SET) != 0)
-    throw std::runtime_error("Could not read a temporary file for the conversion");
+  return writtenEdges;
+}
+
+void LaterPart::HandFrom(std::uint64_t block, EdgeTaker const& take) {
+  std::uint64_t handed = 0;
+  {
+    std::lock_guard lock(mutex);
+    handed = checkpoints.at(static_cast<std::size_t>(block - options.meetingBlock)).edgesBefore;
+  }
+  // Read at its own offset, beside the thread that appends.
+  int const descriptor = fileno(kept.get());
   std::vector<double> edges(Private_ns::edgesPerRead);
-  for (std::uint64_t left = keptEdges - first; left > 0;) {
-    auto const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, edges.size()));
-    if (std::fread(edges.data(), sizeof(double), wanted, kept.get()) != wanted)
-      throw std::runtime_error("Could not read a temporary file for the conversion");
-    take(std::span<double const>(edges.data(), wanted));
-    left -= wanted;
+  for (std::uint64_t written = WrittenAfter(handed); handed < written; written = WrittenAfter(handed)) {
+    while (handed < written) {
+      auto const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(written - handed, edges.size()));
+      auto const bytes = static_cast<ssize_t>(wanted * sizeof(double));
+      if (pread(descriptor, edges.data(), static_cast<std::size_t>(bytes), static_cast<off_t>(handed * sizeof(double))) !=
+          bytes)
+        throw std::runtime_error("Could not read a temporary file for the conversion");
+      take(std::span<double const>(edges.data(), wanted));
+      handed += wanted;
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 //     chain there; where the two are equal, every edge after that point is
 //     the one a single pass would find;
 //   - its edges from the meeting point on, in a temporary file, so that
-//     memory does not grow with the recording.
+//     memory does not grow with the recording. The earlier part reads them
+//     from there as they come, once it has joined, so that writing them
+//     out overlaps the rest of this part's work.
 // If the chains never agree, the earlier part goes on alone to the end and
 // this part's work is dropped: the edges are always those of one pass.
 #pragma once
@@ -53,8 +55,9 @@ class LaterPart {
   TapeSignalChain const* ChainAt(std::uint64_t block);
   // Asks the thread to end early (the earlier part goes on alone).
   void Stop();
-  // After Run has ended: hands on every edge found after boundary `block`,
-  // in order, or throws what stopped this part.
+  // Once ChainAt(block) gave a chain: hands on every edge found after
+  // boundary `block`, in order, as this part finds them, until it has
+  // ended; or throws what stopped this part.
   void HandFrom(std::uint64_t block, EdgeTaker const& take);
 
  private:
@@ -69,11 +72,15 @@ class LaterPart {
   void Convert();
   void Keep(std::vector<double>& edges);
   void Publish(TapeSignalChain const& chain);
+  // Waits until edges after the first `handed` are in the file, or this part
+  // has ended; how many are there.
+  std::uint64_t WrittenAfter(std::uint64_t handed);
 
   LaterPartOptions options;
   std::unique_ptr<std::FILE, FileCloser> kept;  // the edges from the meeting point on
-  std::uint64_t keptEdges = 0;
+  std::uint64_t keptEdges = 0;  // written by Run's thread alone
   std::mutex mutex;
+  std::uint64_t writtenEdges = 0;  // kept edges that the file already holds
   std::condition_variable published;
   std::vector<Checkpoint> checkpoints;  // for boundaries meetingBlock, meetingBlock + 1, ...
   bool ended = false;
