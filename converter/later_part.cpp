@@ -110,8 +110,8 @@ void LaterPart::HandFrom(std::uint64_t block, EdgeTaker const& take) {
     while (handed < written) {
       auto const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(written - handed, edges.size()));
       auto const bytes = static_cast<ssize_t>(wanted * sizeof(double));
-      if (pread(descriptor, edges.data(), static_cast<std::size_t>(bytes), static_cast<off_t>(handed * sizeof(double))) !=
-          bytes)
+      if (pread(descriptor, edges.data(), static_cast<std::size_t>(bytes),
+                static_cast<off_t>(handed * sizeof(double))) != bytes)
         throw std::runtime_error("Could not read a temporary file for the conversion");
       take(std::span<double const>(edges.data(), wanted));
       handed += wanted;

@@ -78,7 +78,7 @@ class LaterPart {
 
   LaterPartOptions options;
   std::unique_ptr<std::FILE, FileCloser> kept;  // the edges from the meeting point on
-  std::uint64_t keptEdges = 0;  // written by Run's thread alone
+  std::uint64_t keptEdges = 0;                  // written by Run's thread alone
   std::mutex mutex;
   std::uint64_t writtenEdges = 0;  // kept edges that the file already holds
   std::condition_variable published;

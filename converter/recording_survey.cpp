@@ -59,7 +59,8 @@ RecordingSurvey::Stretch RecordingSurvey::NextStretch() {
     windows = (windows / stretchEvery + 1) * stretchEvery;
     polarity = 0;  // no half-wave runs on from before the skip
   }
-  std::uint64_t const end = windows < wholeWindows ? wholeWindows : windows / stretchEvery * stretchEvery + stretchWindows;
+  std::uint64_t const end =
+      windows < wholeWindows ? wholeWindows : windows / stretchEvery * stretchEvery + stretchWindows;
   return {windows * size + static_cast<std::uint64_t>(inWindow), end * size};
 }
 
