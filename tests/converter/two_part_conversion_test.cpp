@@ -147,7 +147,7 @@ TEST_F(TwoPartConversionTest, MeetingAtTheEndGivesTheFileOfOnePass) {
 // A sample that is not a number stops the conversion with the frame one
 // pass names, in whichever part it lies, and leaves no output.
 TEST_F(TwoPartConversionTest, ABadSampleInEitherPartFailsAsInOnePass) {
-  // Long enough for the first pass to be split too.
+  // Long enough for the first pass to look at it only in stretches.
   Signal recording(static_cast<std::size_t>(150 * CswQualityTest_ns::RecordingRate), 0.0);
   Signal const tape = CswQualityTest_ns::Recording(TapePulses());
   std::copy(tape.begin(), tape.end(), recording.begin());
