@@ -78,6 +78,7 @@ EdgeDetector::State EdgeDetector::Started(State current, double sample) {
   current.polarity = sample > 0.0 ? 1 : -1;
   initialPolarity.value = current.polarity;
   current.halfWavePeak = std::fabs(sample);
+  current.peakAt = current.position;
   return current;
 }
 
@@ -142,6 +143,7 @@ bool EdgeDetector::ReadDip(State& current) {
   EdgeDetector const before = *this;
   State const stateBefore = current;
   std::optional<Fall> const fall = TakeOutFallTransient(now);
+  peakTracked = peakTracked && !fall;  // its samples changed
   // A flip after the level fell may be the offset's alone.
   if (fall && fall->at < halfWaveStart && !CrossesBack(*fall, now, current.polarity)) TakeBackFlip(current);
   QuietStretch const quiet = LongestQuiet(now, tuning.dipQuietRatio * envelope);
@@ -184,6 +186,7 @@ void EdgeDetector::TakeBackFlip(State& current) {
   previousLength = recentLengths.back();
   edgePending = false;
   startHandedOn = true;
+  peakTracked = false;
 }
 
 std::optional<EdgeDetector::Fall> EdgeDetector::TakeOutFallTransient(std::int64_t now) {
@@ -273,6 +276,7 @@ void EdgeDetector::RunAgain(State& current, std::int64_t from, double level) {
   again.pendingUntil = -1;
   again.longFrom = std::numeric_limits<std::int64_t>::max();
   again.halfWavePeak = std::min(again.halfWavePeak, level);
+  peakTracked = false;  // until the next flip
   again.floor = std::max(tuning.absoluteFloor, std::min(again.floor, tuning.dipFloorRatio * level));
   again.threshold = std::max(tuning.thresholdRatio * level, again.floor);
   runningAgain = true;
@@ -324,7 +328,8 @@ void EdgeDetector::Place(std::int64_t end) {
   lastEdge = time;
 }
 
-std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
+std::int64_t EdgeDetector::Due(State const& current) {
+  std::int64_t const position = current.position;
   if (edgePending) {
     Place(position);
     edgePending = false;
@@ -332,21 +337,24 @@ std::int64_t EdgeDetector::Due(std::int64_t position, int polarity) {
     return lastWhole > position ? lastWhole : -1;
   }
   if (steepestEdge >= 0.0) {
-    early = Measured(halfWaveStart, position + 1, polarity, previousLength);
+    // The trigger has not seen this sample yet.
+    std::int64_t const peakAt = current.polarity * Sample(position) > current.halfWavePeak ? position : current.peakAt;
+    early = Measured(halfWaveStart, position + 1, current.polarity, previousLength, peakAt);
     measuredEarly = true;
   }
   return -1;
 }
 
-HalfWave EdgeDetector::Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const {
-  std::int64_t const peak = PeakOf(start, end, polarity);
+HalfWave EdgeDetector::Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore,
+                                std::int64_t peakAt) const {
+  std::int64_t const peak = peakTracked && peakAt >= start && peakAt < end ? peakAt : PeakOf(start, end, polarity);
   // The crest times a spike and tells one, so it is found once for both.
   Crest const crest = CrestAt(peak, end, polarity);
   return {steepestEdge, std::max(SpikeMiddle(peak, crest, polarity) - delay, 0.0),
           ShapeOf(peak, end, polarity, lengthBefore, crest)};
 }
 
-void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
+void EdgeDetector::EndHalfWave(std::int64_t end, int polarity, std::int64_t peakAt) {
   std::int64_t const start = halfWaveStart;
   std::int64_t const length = end - start;
   std::int64_t const lengthBefore = previousLength;
@@ -362,7 +370,7 @@ void EdgeDetector::EndHalfWave(std::int64_t end, int polarity) {
   if (steepestEdge < 0.0) return;  // the signal before the first edge
   HalfWave wave{steepestEdge, steepestEdge, HalfWave::Shape::Unclear};
   if (wasMeasured) wave = std::exchange(early, {});  // forgotten, so that equal detectors are equal
-  else if (length <= measuredSpan - 2) wave = Measured(start, end, polarity, lengthBefore);
+  else if (length <= measuredSpan - 2) wave = Measured(start, end, polarity, lengthBefore, peakAt);
   if (wave.shape != HalfWave::Shape::Unclear)
     shapeLean =
         std::clamp(shapeLean + (wave.shape == HalfWave::Shape::Spike ? 1 : -1), -shapeLeanLimit, shapeLeanLimit);
@@ -437,7 +445,7 @@ void EdgeDetector::Finish(std::vector<HalfWave>& out) {
   if (edgePending) Place(state.position);
   edgePending = false;
   state.pendingUntil = -1;
-  if (state.polarity != 0) EndHalfWave(state.position, state.polarity);
+  if (state.polarity != 0) EndHalfWave(state.position, state.polarity, state.peakAt);
   Hand(out);
 }
 

@@ -139,6 +139,7 @@ class EdgeDetector {
     double threshold = 0.0;
     double floor = 0.0;
     double halfWavePeak = 0.0;
+    std::int64_t peakAt = 0;  // where halfWavePeak first came
     std::int64_t position = 0;
     std::int64_t pendingUntil = -1;  // when the window of an unplaced edge is complete, or
                                      // when a long half-wave must be measured before it leaves the ring
@@ -176,7 +177,7 @@ class EdgeDetector {
   void Step(State& current, double sample) {
     recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
     if (current.position == current.pendingUntil) [[unlikely]]
-      current.pendingUntil = Due(current.position, current.polarity);
+      current.pendingUntil = Due(current);
     if (current.position == current.quietFrom) [[unlikely]]
       current.floor = std::max(current.floor, SilenceFloor());
     Decide(current, sample);
@@ -192,11 +193,13 @@ class EdgeDetector {
   // Whether `sample` flips the trigger (or starts it).
   void Decide(State& current, double sample) {
     if (current.polarity > 0) {
+      current.peakAt = sample > current.halfWavePeak ? current.position : current.peakAt;
       current.halfWavePeak = std::max(current.halfWavePeak, sample);
       if (sample < -current.threshold) Flip(current, -1, sample);
       else if (Sample(current.position - 1) < -tuning.swingMargin * current.threshold) [[unlikely]]
         FlipOnSwing(current, -1, sample);
     } else if (current.polarity < 0) {
+      current.peakAt = -sample > current.halfWavePeak ? current.position : current.peakAt;
       current.halfWavePeak = std::max(current.halfWavePeak, -sample);
       if (sample > current.threshold) Flip(current, 1, sample);
       else if (Sample(current.position - 1) > tuning.swingMargin * current.threshold) [[unlikely]]
@@ -257,13 +260,17 @@ class EdgeDetector {
     }
     if (edgePending) Place(current.position);
     if (runningAgain) dipWaves.push_back({current.position - halfWaveStart, current.halfWavePeak});
-    EndHalfWave(current.position, current.polarity);
+    EndHalfWave(current.position, current.polarity, current.peakAt);
     Thresholds const next = Rethreshold(current.firstHalfWave ? current.firstPeak : current.halfWavePeak, newPolarity,
                                         current.position, current.quietFrom);
     current.threshold = next.threshold;
     current.floor = next.floor;
     current.quietFrom = next.quietFrom;
     current.halfWavePeak = std::fabs(sample);
+    current.peakAt = current.position;
+    // A quick swing may flip on a sample still on the old side: then the
+    // peak above stands for the envelope, not for where the new half-wave peaks.
+    peakTracked = newPolarity * sample >= 0.0;
     current.polarity = newPolarity;
     current.firstHalfWave = false;
     current.firstPeak = 0.0;  // read no more
@@ -330,13 +337,16 @@ class EdgeDetector {
   State Started(State current, double sample);
   // Places the pending edge using the samples before `end`.
   void Place(std::int64_t end);
-  // The work due at `position`: placing the pending edge, or measuring a
-  // half-wave about to outgrow the ring. Returns when the next is due.
-  std::int64_t Due(std::int64_t position, int polarity);
-  // The half-wave from `start` to before `end`, which the ring still holds.
-  HalfWave Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore) const;
+  // The work due at the current sample (already in the ring): placing the
+  // pending edge, or measuring a half-wave about to outgrow the ring.
+  // Returns when the next is due.
+  std::int64_t Due(State const& current);
+  // The half-wave from `start` to before `end`, which the ring still holds;
+  // `peakAt` is where the trigger saw its peak, if that is still known.
+  HalfWave Measured(std::int64_t start, std::int64_t end, int polarity, std::int64_t lengthBefore,
+                    std::int64_t peakAt) const;
   // Reports the half-wave of `polarity` that ends before `end`.
-  void EndHalfWave(std::int64_t end, int polarity);
+  void EndHalfWave(std::int64_t end, int polarity, std::int64_t peakAt);
   // The first sample of the highest `polarity` * sample from `start` to before `end`.
   std::int64_t PeakOf(std::int64_t start, std::int64_t end, int polarity) const;
   // The samples around `peak` at or above spikeMiddleLevel of it, as far as
@@ -397,6 +407,9 @@ class EdgeDetector {
   bool runningAgain = false;
   bool measuredEarly = false;  // the current half-wave outgrew the ring and was measured
   bool startHandedOn = false;  // the current half-wave's edge is already in halfWaves or handed on
+  // Whether the trigger's peak of the current half-wave still stands: not
+  // when a dip was read again inside it, nor after its samples were changed.
+  bool peakTracked = false;
   // Spikes less flat half-waves of late, within ±shapeLeanLimit: while the
   // recording looks phase shifted, the signal crosses zero between spikes
   // and a quick swing says nothing.
