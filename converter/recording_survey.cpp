@@ -92,9 +92,11 @@ void RecordingSurvey::MeasureHalfWaves(std::span<float const> part) {
     ++halfWaveLength;
     if (polarity >= 0 && sample < -hysteresis) {
       EndHalfWave();
+      fromCrossing = polarity != 0;
       polarity = -1;
     } else if (polarity <= 0 && sample > hysteresis) {
       EndHalfWave();
+      fromCrossing = polarity != 0;
       polarity = 1;
     }
     halfWavePeak = std::max(halfWavePeak, std::fabs(sample));
@@ -124,8 +126,10 @@ int RecordingSurvey::PeakClass(double peak) {
 }
 
 void RecordingSurvey::EndHalfWave() {
-  // The first flip ends no half-wave; nor does one too long to be data.
-  if (polarity != 0 && halfWaveLength < lengthBins)
+  // The first flip ends no half-wave, nor does the next: the signal may
+  // have stood beyond the hysteresis since before the first sample looked
+  // at, so the half-wave between them is cut. Nor does one too long to be data.
+  if (polarity != 0 && fromCrossing && halfWaveLength < lengthBins)
     halfWaves[static_cast<std::size_t>(PeakClass(halfWavePeak))][static_cast<std::size_t>(halfWaveLength)] +=
         HalfWaveWeight(windows);
   halfWaveLength = 0;

@@ -86,6 +86,7 @@ class RecordingSurvey {
   double centre = 0.0;  // of the window before
   double hysteresis = 0.0;
   int polarity = 0;
+  bool fromCrossing = false;  // the current half-wave began where the signal crossed over
   std::int64_t halfWaveLength = 0;
   double halfWavePeak = 0.0;
   std::array<std::uint64_t, levelBins> windowLevels{};

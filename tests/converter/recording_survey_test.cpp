@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(FastBlockOffsets, LongRecordingTest,
                                            LongRecordingCase{"late", 1.9}),
                          [](auto const& info) { return std::string(info.param.name); });
 
+// A stretch starts anywhere in a half-wave, with the signal already beyond
+// the hysteresis: the half-wave cut there is not counted. Here a steady
+// tone of long half-waves lasts five minutes; counted, the cut ones are
+// more than the share that sets the corner, and far shorter.
+TEST(RecordingSurvey, HalfWavesCutWhereAStretchStartsAreNotCounted) {
+  Signal const tone =
+      TestSupport_ns::SquareWave(std::vector<double>(static_cast<std::size_t>(300 * stageRate / 27), 27.0), 0.5);
+  EXPECT_NEAR(Surveyed(tone).shortestHalfWave, 27.0, 1.0);
+}
+
 TEST(RecordingSurvey, PutsTheLowPassCornerAboveTheFastestWavesAndWithinLimits) {
   struct Case {
     double shortestHalfWave;
