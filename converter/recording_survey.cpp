@@ -55,10 +55,8 @@ RecordingSurvey::RecordingSurvey(RecordingSurveyOptions const& options)
 
 RecordingSurvey::Stretch RecordingSurvey::NextStretch() {
   auto const size = static_cast<std::uint64_t>(windowSamples);
-  if (inWindow == 0 && !Looked(windows)) {
-    windows = (windows / stretchEvery + 1) * stretchEvery;
-    polarity = 0;  // no half-wave runs on from before the skip
-  }
+  // A stretch's first window measures no half-waves, so none runs on from before the skip.
+  if (inWindow == 0 && !Looked(windows)) windows = (windows / stretchEvery + 1) * stretchEvery;
   std::uint64_t const end =
       windows < wholeWindows ? wholeWindows : windows / stretchEvery * stretchEvery + stretchWindows;
   return {windows * size + static_cast<std::uint64_t>(inWindow), end * size};
