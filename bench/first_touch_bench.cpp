@@ -4,8 +4,6 @@
 // the stores' own allocation, aligned for and advised to use transparent
 // huge pages. Processor time, as the machine may be shared.
 // Run by hand: build/bin/first_touch_bench [pulses] [repetitions]
-#include <sys/mman.h>
-
 #include <time.h>
 
 #include <cstdint>
@@ -42,9 +40,7 @@ double FillOnce(std::size_t count, Allocate allocate, Release release) {
 void* Plain(std::size_t bytes) { return std::malloc(bytes); }
 void* PreFaulted(std::size_t bytes) {
   void* const block = std::malloc(bytes);
-  auto const address = reinterpret_cast<std::uintptr_t>(block);
-  std::uintptr_t const pageStart = address & ~std::uintptr_t{4095};
-  (void)madvise(reinterpret_cast<void*>(pageStart), bytes + (address - pageStart), MADV_POPULATE_WRITE);
+  LargeBlock_ns::PopulateBlock(block, bytes);
   return block;
 }
 void ReleasePlain(void* block, std::size_t) { std::free(block); }

@@ -1,7 +1,9 @@
 #include "large_block_allocator.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace LargeBlock_ns {
@@ -32,6 +34,15 @@ void ReleaseBlock(void* block, std::size_t bytes) noexcept {
   } else {
     ::operator delete(block);
   }
+}
+
+void PopulateBlock(void* block, std::size_t bytes) noexcept {
+  if (bytes == 0) return;
+  auto const address = reinterpret_cast<std::uintptr_t>(block);
+  auto const pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  std::uintptr_t const pageStart = address & ~(pageBytes - 1);
+  // Only advice: an older kernel refuses it, and the writes fault instead.
+  (void)madvise(reinterpret_cast<void*>(pageStart), bytes + (address - pageStart), MADV_POPULATE_WRITE);
 }
 
 }  // namespace LargeBlock_ns

@@ -18,6 +18,9 @@ inline constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 void* AllocateBlock(std::size_t bytes);
 // Takes the size the block was allocated with.
 void ReleaseBlock(void* block, std::size_t bytes) noexcept;
+// Faults in the pages of [block, block + bytes) writable without changing
+// what they hold, as writing each would (Linux 5.14 on; elsewhere nothing).
+void PopulateBlock(void* block, std::size_t bytes) noexcept;
 
 // A std::allocator for std::vector: reserve exactly what is known, once.
 template <class T>

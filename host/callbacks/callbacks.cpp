@@ -17,13 +17,12 @@ namespace Private_ns {
 constexpr int FileInfoTextCount = 12;
 constexpr std::array<std::int32_t, 3> AnalysisColours{0xFFFFFF, 0xA4A0A0, 0x000000};
 
-CallbackWindowInterface*& Window() noexcept {
-  static CallbackWindowInterface* window = nullptr;
-  return window;
-}
+// Set before any callback can come (constant-initialised): the loading
+// callback reads it once a pulse.
+constinit CallbackWindowInterface* attachedWindow = nullptr;
 
 // The engine calls back only while a command of the attached window runs.
-CallbackWindowInterface& TheWindow() noexcept { return *Window(); }
+inline CallbackWindowInterface& TheWindow() noexcept { return *attachedWindow; }
 
 // Runs work for a callback that can refuse: any failure becomes its text.
 template <typename Work>
@@ -40,10 +39,10 @@ char const* Refusable(Work&& work) noexcept {
 
 }  // namespace Private_ns
 
-void AttachWindow(CallbackWindowInterface* window) noexcept { Private_ns::Window() = window; }
+void AttachWindow(CallbackWindowInterface* window) noexcept { Private_ns::attachedWindow = window; }
 
 void DetachWindow(CallbackWindowInterface const* window) noexcept {
-  if (Private_ns::Window() == window) Private_ns::Window() = nullptr;
+  if (Private_ns::attachedWindow == window) Private_ns::attachedWindow = nullptr;
 }
 
 std::int32_t AnalysisBarColour(WaveCategory category) noexcept {
