@@ -190,6 +190,39 @@ class EdgeDetector {
     ++current.position;
   }
 
+  // How many of the next `available` samples may go to StepCommon: none
+  // before the trigger has started and seen its first half-wave, and none
+  // from where work is due (an edge to place, a half-wave to measure, the
+  // start of silence).
+  std::int64_t CommonSamples(State const& current, std::int64_t available) const {
+    if (current.polarity == 0 || current.firstHalfWave) return 0;
+    std::int64_t samples = available;
+    for (std::int64_t const due : {current.pendingUntil, current.quietFrom})
+      if (due >= current.position) samples = std::min(samples, due - current.position);
+    return samples;
+  }
+
+  // Takes the next sample into `state` as Step would when it neither flips
+  // the trigger nor swings quickly enough that it may; CommonSamples tells
+  // where else it may be used. False, with nothing changed, when the sample
+  // needs Step. It calls nothing, so that a loop of these keeps the state in
+  // registers (no vector register outlives a call).
+  bool StepCommon(State& current, double sample) {
+    // Both on the current half-wave's side: positive there.
+    auto const side = static_cast<double>(current.polarity);
+    double const along = side * sample;
+    double const before = side * Sample(current.position - 1);
+    if (along < -current.threshold) return false;
+    // As FlipOnSwing's first test: a swing still going on flips nothing.
+    if (before < -(tuning.swingMargin * current.threshold) && !(-along > tuning.swingTurn * -before)) return false;
+    recent[static_cast<std::size_t>(current.position) & ringMask] = sample;
+    current.peakAt = along > current.halfWavePeak ? current.position : current.peakAt;
+    current.halfWavePeak = std::max(current.halfWavePeak, along);
+    current.threshold = std::max(current.threshold * thresholdDecayPerSample, current.floor);
+    ++current.position;
+    return true;
+  }
+
   // Whether `sample` flips the trigger (or starts it).
   void Decide(State& current, double sample) {
     if (current.polarity > 0) {

@@ -18,18 +18,25 @@ struct ChainCase {
   char const* name;
   double phaseDegrees;
   double lowFilterHz, highFilterHz;
+  // The cassette faults that send the trigger down its rarer roads: treble
+  // loss (quick swings that turn back short of T), and dips.
+  double trebleLossHz = 0.0;
+  std::vector<TestSupport_ns::Dip> dips = {};
 };
 
 // Pilot, sync and data pulses, a pulse longer than the detector's ring and
 // more pilot, all with hiss.
-std::vector<float> Recording(double phaseDegrees) {
+std::vector<float> Recording(ChainCase const& chain) {
   std::vector<double> lengths(600, 27.0);
   lengths.insert(lengths.end(), {8.0, 9.0});
   for (int bit = 0; bit < 600; ++bit) lengths.insert(lengths.end(), 2, bit % 3 == 0 ? 22.0 : 11.0);
   lengths.push_back(20000.0);
   lengths.insert(lengths.end(), 300, 27.0);
-  auto signal = TestSupport_ns::WithWhiteNoise(TestSupport_ns::SquareWave(lengths), 30.0);
-  if (phaseDegrees != 0.0) signal = TestSupport_ns::PhaseShifted(signal, phaseDegrees);
+  auto signal = TestSupport_ns::SquareWave(lengths);
+  if (chain.trebleLossHz > 0.0) signal = TestSupport_ns::RolledOff(signal, stageRate, chain.trebleLossHz);
+  signal = TestSupport_ns::WithDips(signal, stageRate, chain.dips);
+  signal = TestSupport_ns::WithWhiteNoise(signal, 30.0);
+  if (chain.phaseDegrees != 0.0) signal = TestSupport_ns::PhaseShifted(signal, chain.phaseDegrees);
   return {signal.begin(), signal.end()};
 }
 
@@ -59,7 +66,7 @@ class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainTest, GivesTheEdgesOfItsStagesInAnyBlocks) {
   auto const& chain = GetParam();
-  auto const samples = Recording(chain.phaseDegrees);
+  auto const samples = Recording(chain);
   auto const expected = StageByStage(chain, samples);
   ASSERT_GT(expected.edges.size(), 2000u);
   for (std::size_t const blockSize : {1u, 1000u, 16384u}) {
@@ -74,11 +81,15 @@ TEST_P(ChainTest, GivesTheEdgesOfItsStagesInAnyBlocks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Recordings, ChainTest,
-                         ::testing::Values(ChainCase{"straight", 0.0, 600.0, 4000.0},
-                                           ChainCase{"shifted", 90.0, 100.0, 8000.0},
-                                           ChainCase{"unfiltered", 0.0, 0.0, 30000.0}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, ChainTest,
+    ::testing::Values(
+        ChainCase{"straight", 0.0, 600.0, 4000.0}, ChainCase{"shifted", 90.0, 100.0, 8000.0},
+        ChainCase{"unfiltered", 0.0, 0.0, 30000.0}, ChainCase{"trebleLoss", 0.0, 600.0, 4000.0, 1200.0},
+        // In the pilot, in the data, and across an edge.
+        ChainCase{
+            "dips", 0.0, 600.0, 4000.0, 0.0, {{4000.0, 5.0, -18.0}, {20000.0, 10.0, -20.0}, {23005.0, 2.0, -18.0}}}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 // Oxide shed behind the program's filters: the high-pass answers the fall
 // into each dip with an offset several times the level left. The edges
