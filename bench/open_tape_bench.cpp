@@ -1,7 +1,8 @@
 // How long opening a one-hour tape takes, against the floor of what any
 // reader must do: writes a 60-minute Z-RLE CSW of Spectrum-like data at
 // 44100 Hz, then times (a) TapeInformationProcessFileOpening with a host that
-// keeps each pulse as the window does (a 32-bit length and a colour), (b) one
+// keeps each pulse as the window does while it opens a tape (a 32-bit
+// length; no colour is kept until the tape is coloured), (b) one
 // plain zlib inflate and RLE parse of the file, and (c) the same parse
 // storing every pulse as a uint32 into freshly allocated memory. Reports the
 // memory the opening adds, per pulse, at its peak.
@@ -80,11 +81,9 @@ Pulses OneHourOfSpectrumTape() {
 }
 
 // The host: keeps every pulse it is given as the window does, a 32-bit
-// length and a colour, reserved once from the summary.
-template <class T>
-using HostStore = std::vector<T, LargeBlock_ns::LargeBlockAllocator<T>>;
-HostStore<std::uint32_t> storedLengths;
-HostStore<std::int32_t> storedColours;
+// length reserved once from the summary.
+using HostStore = std::vector<std::uint32_t, LargeBlock_ns::LargeBlockAllocator<std::uint32_t>>;
+HostStore storedLengths;
 
 double ProcessCPUSeconds() {
   timespec now{};
@@ -166,25 +165,19 @@ void UIStartSavingPointColours(void) noexcept {}
 void UIStartLoadingPointColours(void) noexcept {}
 void UIFinishWithUsingPointColours(void) noexcept {}
 void UIStepProgressBar(void) noexcept {}
-void UIStartDataLoading(void) noexcept {
-  storedLengths.clear();
-  storedColours.clear();
-}
+void UIStartDataLoading(void) noexcept { storedLengths.clear(); }
 int32_t UIPointColour(int64_t) noexcept { return 0x00FFFF; }
 void UISetColourToPoints(const PulseRange*, int32_t) noexcept {}
 void UISetColourSequenceToPoints(int64_t, const ColourRunsView*) noexcept {}
 const char* UIEnterValueOnMeanValuesChart(int64_t, int32_t, WaveCategory) noexcept { return nullptr; }
 // Like the window, make room for the number of pulses the summary announces.
 const char* UISetNewFileInfo(const char* const* texts, bool) noexcept {
-  HostStore<std::uint32_t>().swap(storedLengths);
-  HostStore<std::int32_t>().swap(storedColours);
+  HostStore().swap(storedLengths);
   storedLengths.reserve(std::strtoull(texts[4], nullptr, 10));
-  storedColours.reserve(storedLengths.capacity());
   return nullptr;
 }
 const char* UIEnterValueInChart(int64_t pulseLength) noexcept {
   storedLengths.push_back(static_cast<std::uint32_t>(pulseLength));
-  storedColours.push_back(0x00FFFF);
   return nullptr;
 }
 }

@@ -10,8 +10,8 @@ namespace MainWindow_ns {
 
 double PulseSeries::Value(std::int64_t bar) const { return static_cast<double>(Length(bar)); }
 std::int32_t PulseSeries::Colour(std::int64_t bar) const {
-  SettleColours();
-  return colours[static_cast<std::size_t>(bar)];
+  auto const at = static_cast<std::size_t>(bar);
+  return at < colours.size() ? colours[at] : EnteredPulseColour;
 }
 QString PulseSeries::Label(std::int64_t bar) const { return Texts_ns::WholeNumberText(bar); }
 std::int64_t PulseSeries::Length(std::int64_t bar) const { return lengths[static_cast<std::size_t>(bar)]; }
@@ -21,36 +21,34 @@ void PulseSeries::ReadBars(std::int64_t first, std::int64_t end, std::uint32_t* 
   auto const from = static_cast<std::size_t>(first);
   auto const size = static_cast<std::size_t>(end - first);
   std::copy_n(lengths.data() + from, size, lengthsOut);
-  SettleColours();
-  std::copy_n(colours.data() + from, size, coloursOut);
+  std::size_t const made = std::clamp(colours.size(), from, from + size) - from;
+  if (made > 0) std::copy_n(colours.data() + from, made, coloursOut);
+  std::fill_n(coloursOut + made, size - made, EnteredPulseColour);
 }
 
 std::span<std::int32_t const> PulseSeries::Colours(std::int64_t first, std::int64_t end) const {
   first = std::clamp<std::int64_t>(first, 0, Count());
   end = std::clamp(end, first, Count());
-  SettleColours();
+  MakeColours(end);
   return {colours.data() + first, static_cast<std::size_t>(end - first)};
 }
 
 void PulseSeries::Reserve(std::int64_t bars) {
   if (bars <= 0) return;
-  SettleColours();  // a reserve may move the stores
-  auto const count = static_cast<std::size_t>(bars);
-  lengths.reserve(count);
-  // Filling fresh memory is mostly page faults: the colours, all the entered
-  // one until the tape is coloured, and the faults of the lengths' memory,
-  // go to the other core, ahead of the appends.
-  std::span<std::uint32_t> const lengthStore(lengths.data(), lengths.capacity());
-  ahead.Start([this, count, lengthStore] {
-    colours.reserve(count);
-    if (colours.size() < count) colours.resize(count, EnteredPulseColour);
-    LargeBlock_ns::PopulateBlock(lengthStore.data(), lengthStore.size_bytes());
-  });
+  ahead.Wait();  // a reserve may move the store
+  lengths.reserve(static_cast<std::size_t>(bars));
+  // Filling fresh memory is mostly page faults: they go to the other core,
+  // ahead of the appends.
+  std::span<std::uint32_t> const store(lengths.data(), lengths.capacity());
+  ahead.Start([store] { LargeBlock_ns::PopulateBlock(store.data(), store.size_bytes()); });
 }
 
-void PulseSeries::SettleColours() const {
-  ahead.Wait();
-  if (colours.size() < lengths.size()) colours.resize(lengths.size(), EnteredPulseColour);
+void PulseSeries::MakeColours(std::int64_t end) const {
+  auto const wanted = static_cast<std::size_t>(end);
+  if (colours.size() >= wanted) return;
+  // Room for the whole tape at once, as for the lengths.
+  colours.reserve(std::max(lengths.capacity(), wanted));
+  colours.resize(wanted, EnteredPulseColour);
 }
 
 void PulseSeries::RefuseLength() { throw std::length_error("A pulse is longer than the allowed maximum"); }
@@ -59,7 +57,7 @@ void PulseSeries::SetColour(std::int64_t first, std::int64_t end, std::int32_t c
   first = std::max<std::int64_t>(first, 0);
   end = std::min(end, Count());
   if (first >= end) return;
-  SettleColours();
+  MakeColours(end);
   std::fill(colours.begin() + first, colours.begin() + end, colour);
 }
 

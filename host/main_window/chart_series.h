@@ -29,7 +29,7 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
   void Reserve(std::int64_t bars);
   // Refuses a length that is negative or longer than 32 bits: no tape holds
   // one. Inline: an opening appends every pulse, one call at a time. The
-  // pulse's colour is the entered one, set ahead or when first read.
+  // pulse has the entered colour.
   void Append(std::int64_t length) {
     if (length < 0 || length > std::numeric_limits<std::uint32_t>::max()) RefuseLength();
     lengths.push_back(static_cast<std::uint32_t>(length));
@@ -39,19 +39,18 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
 
  private:
   [[noreturn]] static void RefuseLength();
-  // Every read or change of the colours comes through here first: it waits
-  // for the colours made ahead and gives any pulse beyond them the entered
-  // colour.
-  void SettleColours() const;
+  // Keeps a colour for each of the bars before `end`, those not kept yet
+  // the entered one.
+  void MakeColours(std::int64_t end) const;
 
-  // 8 bytes a pulse: its length and its colour, each reserved once from the
-  // summary's count of pulses.
+  // 4 bytes a pulse, reserved once from the summary's count of pulses.
   std::vector<std::uint32_t, LargeBlock_ns::LargeBlockAllocator<std::uint32_t>> lengths;
-  // Made on another core while the engine reads the tape, with the faulting
-  // in of the lengths' memory; so settled even on a const read.
+  // The colours of the first bars; the rest have the entered colour. An
+  // opening so touches no colour memory at all: it is made, another 4 bytes
+  // a pulse, when the tape is first coloured (or its colours read in place).
   mutable std::vector<std::int32_t, LargeBlock_ns::LargeBlockAllocator<std::int32_t>> colours;
-  // Last, so that it ends before the stores are released.
-  mutable HostApplication_ns::WorkAhead ahead;
+  // Last, so that it ends before the lengths are released.
+  HostApplication_ns::WorkAhead ahead;
 };
 
 class AnalysisSeries final : public Charts_ns::BarSeriesInterface {

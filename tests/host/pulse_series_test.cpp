@@ -1,8 +1,9 @@
-// The window's pulse store on its own. Its colours are made on another
-// thread while the pulses come in: every read and change must see them
-// whole, whether the summary's count was right, too low or too high, and
-// whether the tape is coloured, reserved again or cleared before that
-// thread is done.
+// The window's pulse store on its own. An opening keeps only the lengths,
+// with their memory faulted in on another thread; a colour is kept only
+// from the first change, every other pulse having the entered one. Every
+// read must see that whole, whether the summary's count was right, too low
+// or too high, and whether the tape is coloured, reserved again or cleared
+// while that thread still runs.
 #include <QtTest>
 
 #include <vector>
@@ -70,6 +71,28 @@ class PulseSeriesTest : public QObject {
     std::vector<std::int32_t> expected(2000000, EnteredPulseColour);
     std::fill(expected.begin() + 2, expected.begin() + 5, 0x123456);
     CheckBars(series, expected);
+  }
+
+  // Read in runs across the end of the colours kept so far, and in place.
+  void colours_read_where_some_are_kept() {
+    PulseSeries series;
+    series.Reserve(100);
+    AppendPulses(series, 0, 100);
+    series.SetColour(10, 20, 0x0000FF);
+    std::vector<std::uint32_t> lengths(25);
+    std::vector<std::int32_t> colours(25);
+    series.ReadBars(5, 30, lengths.data(), colours.data());
+    std::vector<std::int32_t> expected(25, EnteredPulseColour);
+    std::fill_n(expected.begin() + 5, 10, 0x0000FF);
+    QCOMPARE(colours, expected);
+    series.ReadBars(40, 65, lengths.data(), colours.data());
+    QCOMPARE(colours, std::vector<std::int32_t>(25, EnteredPulseColour));
+    std::vector<std::int32_t> whole(100, EnteredPulseColour);
+    std::fill_n(whole.begin() + 10, 10, 0x0000FF);
+    auto const inPlace = series.Colours(15, 40);
+    QCOMPARE(std::vector<std::int32_t>(inPlace.begin(), inPlace.end()),
+             std::vector<std::int32_t>(whole.begin() + 15, whole.begin() + 40));
+    CheckBars(series, whole);
   }
 
   void a_second_reserve_keeps_the_pulses_and_their_colours() {
