@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
   summary[MainWindow_ns::FileSummaryPage::PulsesIndex] = QString::number(pulses);
   window.SetNewFileInfo(summary, false);
   for (std::int64_t pulse = 0; pulse < pulses; ++pulse) window.EnterValueInChart(9 + pulse % 17);
-  std::printf("%lld pulses (the window keeps 8 bytes a pulse: %.1f MiB)\n", static_cast<long long>(pulses),
-              static_cast<double>(pulses) * 8.0 / 1048576.0);
+  std::printf("%lld pulses (the window keeps 8 bytes a pulse once coloured: %.1f MiB)\n",
+              static_cast<long long>(pulses), static_cast<double>(pulses) * 8.0 / 1048576.0);
   Measure(window, pulses, 0, "First decode over uncoloured pulses");
   Measure(window, pulses, 1, "Decoded again over the first decode");
   return 0;
