@@ -1,7 +1,6 @@
 #include "application/work_ahead.h"
 
 #include <system_error>
-#include <utility>
 
 namespace HostApplication_ns {
 

@@ -1,7 +1,7 @@
 // One piece of preparation run on a thread of its own while this thread
-// goes on: an opening has its stores faulted in and filled on the other
-// core while the engine reads the tape. Whatever the work touches is left
-// alone here until Wait.
+// goes on: an opening has the window's pulse store faulted in on the other
+// core while the engine reads the tape. Whatever the work touches is not
+// released or moved here until Wait.
 #pragma once
 
 #include <functional>

@@ -32,6 +32,10 @@ class PulseSeries final : public Charts_ns::BarSeriesInterface {
   // pulse has the entered colour.
   void Append(std::int64_t length) {
     if (length < 0 || length > std::numeric_limits<std::uint32_t>::max()) RefuseLength();
+    // More pulses than the summary said: the store moves, so the faulting
+    // in of the old one ends first.
+    if (lengths.size() == lengths.capacity()) [[unlikely]]
+      ahead.Wait();
     lengths.push_back(static_cast<std::uint32_t>(length));
   }
   void SetColour(std::int64_t first, std::int64_t end, std::int32_t colour);
