@@ -107,7 +107,7 @@ class PulseSeriesTest : public QObject {
     CheckBars(series, expected);
   }
 
-  void a_clear_while_the_colours_are_made_leaves_a_fresh_store() {
+  void a_clear_while_the_store_is_faulted_in_leaves_a_fresh_store() {
     PulseSeries series;
     series.Reserve(4000000);
     AppendPulses(series, 0, 5);
