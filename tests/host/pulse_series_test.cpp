@@ -21,6 +21,14 @@ void AppendPulses(PulseSeries& series, std::int64_t from, std::int64_t end) {
   for (std::int64_t pulse = from; pulse < end; ++pulse) series.Append(LengthOf(pulse));
 }
 
+// `count` colours: the entered one, but `colour` from `first` to before `end`.
+std::vector<std::int32_t> EnteredExcept(std::size_t count, std::size_t first, std::size_t end, std::int32_t colour) {
+  std::vector<std::int32_t> colours(count, EnteredPulseColour);
+  std::fill(colours.begin() + static_cast<std::ptrdiff_t>(first), colours.begin() + static_cast<std::ptrdiff_t>(end),
+            colour);
+  return colours;
+}
+
 // Both through ReadBars and one bar at a time.
 void CheckBars(PulseSeries const& series, std::vector<std::int32_t> const& expectedColours) {
   auto const count = static_cast<std::int64_t>(expectedColours.size());
@@ -68,9 +76,7 @@ class PulseSeriesTest : public QObject {
     AppendPulses(series, 0, 10);
     series.SetColour(2, 5, 0x123456);
     AppendPulses(series, 10, 2000000);
-    std::vector<std::int32_t> expected(2000000, EnteredPulseColour);
-    std::fill(expected.begin() + 2, expected.begin() + 5, 0x123456);
-    CheckBars(series, expected);
+    CheckBars(series, EnteredExcept(2000000, 2, 5, 0x123456));
   }
 
   // Read in runs across the end of the colours kept so far, and in place.
@@ -82,13 +88,10 @@ class PulseSeriesTest : public QObject {
     std::vector<std::uint32_t> lengths(25);
     std::vector<std::int32_t> colours(25);
     series.ReadBars(5, 30, lengths.data(), colours.data());
-    std::vector<std::int32_t> expected(25, EnteredPulseColour);
-    std::fill_n(expected.begin() + 5, 10, 0x0000FF);
-    QCOMPARE(colours, expected);
+    QCOMPARE(colours, EnteredExcept(25, 5, 15, 0x0000FF));
     series.ReadBars(40, 65, lengths.data(), colours.data());
     QCOMPARE(colours, std::vector<std::int32_t>(25, EnteredPulseColour));
-    std::vector<std::int32_t> whole(100, EnteredPulseColour);
-    std::fill_n(whole.begin() + 10, 10, 0x0000FF);
+    std::vector<std::int32_t> const whole = EnteredExcept(100, 10, 20, 0x0000FF);
     auto const inPlace = series.Colours(15, 40);
     QCOMPARE(std::vector<std::int32_t>(inPlace.begin(), inPlace.end()),
              std::vector<std::int32_t>(whole.begin() + 15, whole.begin() + 40));
@@ -102,9 +105,7 @@ class PulseSeriesTest : public QObject {
     series.SetColour(0, 1000, 0x0000FF);
     series.Reserve(3000000);
     AppendPulses(series, 1000, 3000000);
-    std::vector<std::int32_t> expected(3000000, EnteredPulseColour);
-    std::fill_n(expected.begin(), 1000, 0x0000FF);
-    CheckBars(series, expected);
+    CheckBars(series, EnteredExcept(3000000, 0, 1000, 0x0000FF));
   }
 
   void a_clear_while_the_store_is_faulted_in_leaves_a_fresh_store() {
